@@ -1,0 +1,32 @@
+#pragma once
+// The language-dependent texts of the form-732 window: the captions set at load in their fixed
+// order, the tabs of each kind and the rate labels of the declaration's date.
+#include <QString>
+#include <span>
+
+#include "vb/variant.h"
+
+namespace oxalde {
+
+// A control (named as the window names it; array elements as "chksittib(0)") and its text id.
+struct Caption732 {
+    const char* control;
+    int id;
+};
+// The 53 captions, in the order they are set.
+std::span<const Caption732> Captions732();
+
+// Caption and tooltip ids of one tab.
+struct Pestana732 {
+    int caption, consejo;
+};
+// The tabs of a kind, first to last: four for a quarterly declaration, five for "T".
+std::span<const Pestana732> Pestanas732(const QString& modop);
+
+// The rate labels of the liquidation tab on a declaration date (0 counts as the earliest).
+struct EtiquetasTipo732 {
+    QString tipo16, tipo7, tipo4, tipo1;
+};
+EtiquetasTipo732 EtiquetasTipo(vb::Long fecha);
+
+}  // namespace oxalde

@@ -1,0 +1,477 @@
+// The form-732 editor driven as a user drives it: opened from the main window's frame on fresh
+// databases, clicked, typed into, accepted and cancelled.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include "cliente/prueba.h"
+#include "controles/ComboLista.h"
+#include "controles/Pindaro.h"
+#include "form732/FrmDatos732.h"
+#include "form732/cDatos732.h"
+#include "form732/cajas732.h"
+#include "registro/FrmDecResumen.h"
+#include "registro/cDecResumen.h"
+
+using oxalde::cDatos732;
+using oxalde::cDecResumen;
+using oxalde::FrmDatos732;
+
+namespace {
+
+cDatos732& D() { return cDatos732::Instancia(); }
+
+class Editor732 : public prueba::Principal {
+protected:
+    FrmDatos732* w = nullptr;
+
+    void SetUp() override {
+        Principal::SetUp();
+        Sql("INSERT INTO T01_DECLARANTES (T01_CSCO, T01_DNI, T01_NOMBRE) VALUES (1, '12345678Z', 'UNO')");
+        Abrir();
+    }
+    void TearDown() override {
+        auto& c = cDecResumen::Instancia();
+        c.CSDE(0);
+        c.FECHA(0);
+        D().MODO("A");
+        Principal::TearDown();
+    }
+
+    // The declarations window's road: the header, then MODO, MODOP and the key, then the editor.
+    void Abrir732(const QString& modo, const QString& modop, vb::Long fecha, const QString& periodo = "",
+                  vb::Long csde = 0, const QString& dni = "12345678Z") {
+        auto& c = cDecResumen::Instancia();
+        c.CSCO(1);
+        c.DNI(dni);
+        c.NOMBRE("UNO");
+        c.Modelo("732");
+        c.TIPOLOGIA(2);
+        c.MODOP(modop);
+        c.FECHA(fecha);
+        c.Ejercicio(vb::Integer(fecha / 10000));
+        c.PERIODO(modop == "T" ? "OA" : periodo);
+        c.CSDE(csde);
+        D().MODO(modo);
+        D().MODOP(modop);
+        if (csde) D().CSDE(csde);
+        ventana->MostrarHija(new FrmDatos732);
+        w = ventana->Area()->findChild<FrmDatos732*>();
+        ASSERT_NE(w, nullptr);
+        QCoreApplication::processEvents();
+    }
+
+    // A stored quarterly declaration of taxpayer 1: its common row, and its detail from the
+    // given columns and values.
+    void Guardada(int csde, vb::Long fecha, const std::string& periodo, const std::string& columnas,
+                  const std::string& valores) {
+        const std::string clave = std::to_string(csde), f = std::to_string(fecha);
+        Sql("INSERT INTO T02_COMUNDECLA (T02_CSDE, T02_CSCO, T02_MODELO, T02_MODO, T02_FECHA, T02_EJERCICIO, "
+            "T02_PERIODO, T02_TIPOLOGIA) VALUES (" + clave + ", 1, '732', 'P', " + f + ", " + f.substr(0, 4) + ", '" +
+            periodo + "', 2)");
+        Sql("INSERT INTO T04_732DECLA (T04_CSDE, " + columnas + ") VALUES (" + clave + ", " + valores + ")");
+    }
+
+    template <class T = QWidget>
+    T* C(const QString& nombre, int elemento = -1) {
+        return qobject_cast<T*>(w->Control(nombre, elemento));
+    }
+    oxalde::Pindaro* N(const QString& nombre) { return C<oxalde::Pindaro>(nombre); }
+    int Pestana() { return w->TabTra()->currentIndex() + 1; }
+    void Pulsar(const QString& nombre, int i) { C<QAbstractButton>(nombre, i)->click(); }
+    void IrA(int pestana) { w->TabTra()->setCurrentIndex(pestana - 1); }
+
+    // Types into a box as the user does and leaves it for the tab strip.
+    void Teclear(const QString& nombre, const QString& texto) {
+        auto* caja = C<QLineEdit>(nombre);
+        caja->setFocus();
+        QCoreApplication::processEvents();
+        caja->selectAll();
+        QTest::keyClicks(caja, texto);
+        w->TabTra()->setFocus();
+        QCoreApplication::processEvents();
+    }
+    // The window that holds the frame now: the editor or the declarations window.
+    bool EditorCerrado() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return ventana->Area()->findChild<FrmDatos732*>() == nullptr &&
+               ventana->Area()->findChild<oxalde::FrmDecResumen*>() != nullptr;
+    }
+    std::vector<QString> Textos() {
+        std::vector<QString> r;
+        for (auto& m : mensajes) r.push_back(m.texto);
+        mensajes.clear();
+        return r;
+    }
+};
+
+TEST_F(Editor732, DisposicionPorTipoYFecha) {
+    struct Caso {
+        const char* modop;
+        vb::Long fecha;
+        int pestanas;
+        int cuarta;  // text of the fourth tab
+        const char* tipos;  // lblTipo16 lblTipo7 lblTipo4 lblTipo1
+    };
+    for (const Caso& c : {Caso{"P", 20100630, 4, 176, "16% 7% 4% 1%"}, Caso{"P", 20100930, 4, 176, "18% 8% 4% 1%"},
+                          Caso{"T", 20120831, 5, 203, "18% 8% 4% 1%"},
+                          Caso{"T", 20120901, 5, 203, "21% 10% 5.2% 1.4%"}}) {
+        Abrir732("A", c.modop, c.fecha, "2T");
+        EXPECT_EQ(w->TabTra()->count(), c.pestanas);
+        EXPECT_EQ(w->TabTra()->tabText(3), oxalde::LoadResString(c.cuarta));
+        EXPECT_EQ(Pestana(), 3);
+        EXPECT_EQ(D().PESTANA(), 3);
+        QStringList tipos;
+        for (auto n : {"lblTipo16", "lblTipo7", "lblTipo4", "lblTipo1"}) tipos << C<QLabel>(n)->text();
+        EXPECT_EQ(tipos.join(' '), c.tipos);
+        EXPECT_EQ(C(c.modop == std::string("T") ? "FraDatosT" : "FraDatosP")->isVisible(), true);
+        EXPECT_FALSE(w->DatosModificados());
+        C<QPushButton>("cmdCancelar")->click();
+        ASSERT_TRUE(EditorCerrado());
+    }
+}
+
+TEST_F(Editor732, CabeceraTrimestralYCaptionsEnAmbosIdiomas) {
+    for (int despl : {0, 10000}) {
+        oxalde::DesplIdioma = despl;
+        Abrir732("A", "P", 20120930, "3T");
+        QStringList cabecera;
+        for (auto n : {"txtejer", "txtper"})
+            for (int i : {0, 1}) cabecera << C<QLineEdit>(n, i)->text();
+        cabecera << C<QLabel>("lblperiodo")->text();
+        EXPECT_EQ(cabecera.join(' '), despl ? "1 2 3 T 3.HIRUHILEKOA" : QString::fromUtf8("1 2 3 T 3ºTRIMESTRE"));
+        EXPECT_EQ(C<QLabel>("Label23")->text(), oxalde::LoadResString(210 + despl));
+        EXPECT_EQ(C<QAbstractButton>("chkhecho", 4)->text().replace('\n', ' '), oxalde::LoadResString(262 + despl));
+        EXPECT_EQ(C<QLabel>("Label1")->text(), QString::fromUtf8("Declaración"));  // never changed
+        EXPECT_EQ(C<QPushButton>("cmdAceptar")->text(), "   " + oxalde::LoadResString(118 + despl));
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8("732. IVA. Declaración-Liquidación no periódica"));
+        C<QPushButton>("cmdCancelar")->click();
+        ASSERT_TRUE(EditorCerrado());
+    }
+}
+
+TEST_F(Editor732, ElGuardianDePestanasPideHechoYLuegoSituacion) {
+    Abrir732("A", "P", 20120930, "3T");
+    for (int pestana : {1, 2, 4}) {
+        IrA(pestana);
+        EXPECT_EQ(Pestana(), 3);
+        EXPECT_EQ(Textos(), std::vector<QString>{oxalde::LoadResString(275)});
+    }
+    Pulsar("chkhecho", 0);
+    EXPECT_EQ(D().HECHO1(), "X");
+    for (int pestana : {4, 3}) {  // once an event is marked, even tab 3 asks for a situation
+        IrA(pestana);
+        EXPECT_EQ(Pestana(), 2);
+        EXPECT_EQ(Textos(), std::vector<QString>{oxalde::LoadResString(270)});
+    }
+    Pulsar("chksittib", 1);
+    IrA(4);
+    EXPECT_EQ(Pestana(), 4);
+    EXPECT_TRUE(Textos().empty());
+    EXPECT_TRUE(C("txtbase16")->hasFocus());
+}
+
+TEST_F(Editor732, TransporteSinSituacionNoAtrapa) {
+    // A stored transport declaration without its situation (old data) still reaches every tab.
+    Abrir732("A", "T", 20130115);
+    Pulsar("chkhecho", 5);
+    D().SITTIB5("");
+    for (int pestana : {1, 2, 4, 5}) {
+        IrA(pestana);
+        EXPECT_EQ(Pestana(), pestana);
+    }
+    EXPECT_TRUE(Textos().empty());
+}
+
+TEST_F(Editor732, HechosExcluyentesSoloEnTransporte) {
+    Abrir732("A", "T", 20130115);
+    Pulsar("chkhecho", 1);
+    Pulsar("chkhecho", 5);
+    EXPECT_EQ(D().HECHO2(), "");
+    EXPECT_FALSE(C<QCheckBox>("chkhecho", 1)->isChecked());
+    EXPECT_TRUE(C<QCheckBox>("chkhecho", 5)->isChecked());
+    EXPECT_FALSE(C("FraHecho1")->isEnabled());
+    C<QPushButton>("cmdCancelar")->click();
+    ASSERT_TRUE(EditorCerrado());
+
+    Abrir732("A", "P", 20130331, "1T");
+    for (int i : {0, 2, 5}) Pulsar("chkhecho", i);
+    EXPECT_EQ(D().HECHO1() + D().HECHO3() + D().HECHO6(), "XXX");
+    D().TRANIF("X1");
+    D().TRADIRECC("CALLE");
+    Pulsar("chkhecho", 0);  // unmarking the acquisition of goods empties NIF, name and country only
+    EXPECT_EQ(D().TRANIF() + "|" + D().TRADIRECC(), "|CALLE");
+}
+
+TEST_F(Editor732, CuotasTecleadasEnElTercerTrimestreDe2012) {
+    struct Caso {
+        vb::Long fecha;
+        const char* periodo;
+        bool tecleadas;
+    };
+    for (const Caso& c : {Caso{20120930, "3T", true}, Caso{20121231, "4T", false}}) {
+        Abrir732("A", "P", c.fecha, c.periodo);
+        Pulsar("chkhecho", 0);
+        Pulsar("chksittib", 1);
+        IrA(4);
+        EXPECT_EQ(N("txtcuota16")->locked(), !c.tecleadas);
+        Teclear("txtbase16", "1000");
+        Teclear("txtbaeq4", "100");
+        if (c.tecleadas) {
+            EXPECT_EQ(D().CUOTA16(), 0);  // typed, not computed
+            Teclear("txtcuota16", "190");
+            Teclear("txtcueq4", "5");
+        }
+        EXPECT_EQ(D().CUOTA16(), c.tecleadas ? 19000 : 21000);
+        EXPECT_EQ(D().CUEQ4(), c.tecleadas ? 500 : 520);
+        EXPECT_EQ(D().TOTAL(), D().CUOTA16() + D().CUEQ4());
+        EXPECT_EQ(N("txttotal")->text(), c.tecleadas ? "195,00" : "215,20");
+        EXPECT_TRUE(w->DatosModificados());
+        C<QPushButton>("cmdCancelar")->click();
+        ASSERT_TRUE(EditorCerrado());
+    }
+}
+
+TEST_F(Editor732, UnaBaseDeRecargoCambiadaEnElTercerTrimestreSeGuarda) {
+    Guardada(7, 20120930, "3T", "T04_SITTIB2, T04_HECHO1, T04_BASE16, T04_CUOTA16, T04_BAEQ4, T04_CUEQ4, T04_TOTAL",
+             "'X', 'X', 100000, 19000, 10000, 1000, 20000");
+    Abrir732("C", "P", 20120930, "3T", 7);
+    IrA(4);
+    Teclear("txtbaeq4", "200");
+    C<QPushButton>("cmdAceptar")->click();
+    EXPECT_TRUE(Textos().empty());
+    ASSERT_TRUE(EditorCerrado());
+    EXPECT_EQ(Valor("SELECT T04_BAEQ4 FROM T04_732DECLA WHERE T04_CSDE = 7").CDbl(), 20000);
+}
+
+TEST_F(Editor732, AceptarConUnErrorVaASuPestanaYCaja) {
+    Abrir732("A", "P", 20130331, "1T");
+    Pulsar("chkhecho", 0);
+    Pulsar("chksittib", 1);
+    IrA(4);
+    Teclear("txtbase16", "100");
+    Teclear("txtbaeq4", "200");  // above its base: code 23
+    IrA(1);
+    C<QPushButton>("cmdAceptar")->click();
+    EXPECT_EQ(Textos(), std::vector<QString>{oxalde::LoadResString(289)});
+    EXPECT_EQ(titulos.back(), w->windowTitle());
+    EXPECT_EQ(Pestana(), 4);
+    EXPECT_TRUE(C("txtbaeq4")->hasFocus());
+    EXPECT_FALSE(EditorCerrado());
+}
+
+TEST_F(Editor732, AceptarGuardaVuelveALaListaYReabreIgual) {
+    Abrir732("A", "P", 20130331, "1T");
+    Pulsar("chkhecho", 0);
+    Pulsar("chksittib", 1);
+    IrA(4);
+    Teclear("txtbase16", "1234,56");
+    Teclear("txtbaeq175", "100");
+    C<QPushButton>("cmdAceptar")->click();
+    EXPECT_TRUE(Textos().empty());
+    ASSERT_TRUE(EditorCerrado());
+    const vb::Long clave = cDecResumen::Instancia().CSDE();
+    ASSERT_GT(clave, 0);
+    EXPECT_EQ(cDecResumen::Instancia().ENTRADA(), "P");
+    EXPECT_EQ(Valor("SELECT T04_CUOTA16 FROM T04_732DECLA WHERE T04_CSDE = " + std::to_string(clave)).CDbl(), 25926);
+
+    ventana->Area()->findChild<oxalde::FrmDecResumen*>()->Descargar();
+    Abrir732("C", "P", 20130331, "1T", clave);
+    EXPECT_FALSE(w->DatosModificados());
+    EXPECT_TRUE(C<QCheckBox>("chkhecho", 0)->isChecked());
+    IrA(2);
+    EXPECT_TRUE(C<QCheckBox>("chksittib", 1)->isChecked());
+    IrA(4);
+    EXPECT_EQ(N("txtbase16")->text(), "1.234,56");
+    EXPECT_EQ(N("txtcueq175")->text(), "1,75");
+}
+
+TEST_F(Editor732, TransporteConVehiculo) {
+    Abrir732("A", "T", 20130115);
+    Pulsar("chkhecho", 1);
+    IrA(1);
+    EXPECT_TRUE(C("txttranif")->hasFocus());
+    for (auto [caja, texto] : {std::pair{"txttranif", "x1234567l"}, {"txttranom", "VENDEDOR"}, {"txttrapais", "PAIS"}})
+        Teclear(caja, texto);
+    EXPECT_EQ(D().TRANIF(), "X1234567L");  // upper-cased by the key filter
+    IrA(4);
+    EXPECT_TRUE(C("OptTmedio", 0)->hasFocus());
+    for (auto [caja, texto] : {std::pair{"txtmarcav", "MARCA"}, {"txttipov", "TURISMO"}, {"txtmodelov", "M1"},
+                               {"txtnbastidor", "B99"}, {"txtclasif", "12a3"}})
+        Teclear(caja, texto);
+    EXPECT_EQ(D().CLASIF(), 123);
+    IrA(5);
+    EXPECT_TRUE(N("txtbase7")->locked());  // the new means of transport has the general rate only
+    Teclear("txtbase16", "20000");
+    EXPECT_EQ(D().CUOTA16(), 420000);
+    C<QPushButton>("cmdAceptar")->click();
+    EXPECT_TRUE(Textos().empty());
+    ASSERT_TRUE(EditorCerrado());
+    const std::string clave = std::to_string(cDecResumen::Instancia().CSDE());
+    EXPECT_EQ(Valor("SELECT T04_MARCAV || '/' || T04_CLASIF || '/' || T04_TMEDIO FROM T04_732DECLA WHERE T04_CSDE = " +
+                    clave).CStr(),
+              "MARCA/123/V");
+}
+
+TEST_F(Editor732, DesmarcarElMedioNuevoDevuelveLasBases) {
+    Abrir732("A", "T", 20130115);
+    Pulsar("chkhecho", 1);
+    IrA(5);
+    EXPECT_TRUE(N("txtbase4")->locked());
+    IrA(3);
+    Pulsar("chkhecho", 4);  // forced execution replaces the new means of transport
+    IrA(5);
+    EXPECT_FALSE(N("txtbase7")->locked());
+    EXPECT_FALSE(N("txtbase4")->locked());
+    IrA(4);  // and locks the technical data
+    EXPECT_TRUE(C<QLineEdit>("txtmarcav")->isReadOnly());
+}
+
+TEST_F(Editor732, CancelarVuelveSinGuardar) {
+    Abrir732("A", "P", 20130331, "1T");
+    Pulsar("chkhecho", 0);
+    cDecResumen::Instancia().CSDE(55);
+    C<QPushButton>("cmdCancelar")->click();
+    ASSERT_TRUE(EditorCerrado());
+    EXPECT_EQ(cDecResumen::Instancia().CSDE(), 0);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM T04_732DECLA").CLng(), 0);
+}
+
+TEST_F(Editor732, ElCierreDeLaVentanaNoVuelveALaLista) {
+    Abrir732("A", "P", 20130331, "1T");
+    Pulsar("chkhecho", 0);
+    w->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ventana->Area()->findChild<FrmDatos732*>(), nullptr);
+    EXPECT_EQ(ventana->Area()->findChild<oxalde::FrmDecResumen*>(), nullptr);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM T04_732DECLA").CLng(), 0);
+}
+
+TEST_F(Editor732, ElFocoSoloVaAUnaCajaVisible) {
+    // A company's transport declaration with no event: the check sends the user to the
+    // transmitter (271), the tab guard sends them back to the events (275), and the box the
+    // check names is hidden, so the focus stays where the guard left it.
+    Abrir732("A", "T", 20130115, "", 0, "B1234567Z");
+    C<QPushButton>("cmdAceptar")->click();
+    EXPECT_EQ(Textos(), (std::vector<QString>{oxalde::LoadResString(271), oxalde::LoadResString(275)}));
+    EXPECT_EQ(Pestana(), 3);
+    EXPECT_FALSE(C("txttranif")->hasFocus());
+    EXPECT_FALSE(EditorCerrado());
+}
+
+TEST_F(Editor732, EnterPasaALaCajaSiguiente) {
+    Abrir732("A", "T", 20130115);
+    Pulsar("chkhecho", 1);
+    IrA(1);
+    ASSERT_TRUE(C("txttranif")->hasFocus());
+    QTest::keyClick(C("txttranif"), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(C("txttranom")->hasFocus());
+}
+
+TEST_F(Editor732, UnaRepintadaQueLimpiaElRegistroLoGuarda) {
+    // A stored row that contradicts itself: reverse charge with the legal-person situation.
+    Guardada(8, 20130331, "1T", "T04_SITTIB3, T04_SITTIB4, T04_HECHO3, T04_BASE16, T04_CUOTA16, T04_TOTAL",
+             "'X', 'X', 'X', 1000, 210, 210");
+    Abrir732("C", "P", 20130331, "1T", 8);
+    EXPECT_EQ(D().SITTIB4(), "");
+    C<QPushButton>("cmdAceptar")->click();
+    ASSERT_TRUE(EditorCerrado());
+    EXPECT_EQ(Valor("SELECT T04_SITTIB4 FROM T04_732DECLA WHERE T04_CSDE = 8").CStr(), "");
+}
+
+TEST_F(Editor732, UnFalloAlAbrirVuelveALasDeclaraciones) {
+    // A stored row whose classification is no number cannot be loaded.
+    Guardada(3, 20130331, "1T", "T04_CLASIF", "'ABC'");
+    Abrir732("C", "P", 20130331, "1T", 3);
+    QTest::qWait(20);
+    EXPECT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0].estilo, oxalde::vbCritical);
+    EXPECT_TRUE(EditorCerrado());
+}
+
+TEST(Cajas732, ValorNumericoCanonico) {
+    struct Caso {
+        const char* valor;
+        std::optional<double> numero;
+    };
+    for (const Caso& c : {Caso{"", 0.0}, Caso{"123456", 123456.0}, Caso{"12.35", 12.35}, Caso{"0042", 42.0},
+                          Caso{"1.234,56", std::nullopt}, Caso{"abc", std::nullopt}, Caso{"inf", std::nullopt}})
+        EXPECT_EQ(oxalde::ValorNumerico(c.valor), c.numero) << c.valor;
+}
+
+}  // namespace
+
+// Pictures of every tab of both kinds in both languages, for a person to look at: run with
+// OXALDE_FOTOS set to a folder.
+TEST_F(Editor732, Fotos) {
+    const QString carpeta = qEnvironmentVariable("OXALDE_FOTOS");
+    if (carpeta.isEmpty()) GTEST_SKIP();
+    for (int despl : {0, 10000}) {
+        oxalde::DesplIdioma = despl;
+        oxalde::cFecha::Instancia().fecidioma(despl ? "E" : "C");
+        for (const char* modop : {"P", "T"}) {
+            const bool t = modop == std::string("T");
+            Abrir732("A", modop, t ? 20130115 : 20120930, "3T", 0, t ? "12345678Z" : "B1234567Z");
+            Pulsar("chkhecho", t ? 1 : 0);
+            if (!t) Pulsar("chksittib", 1);
+            for (int p = 1; p <= w->TabTra()->count(); ++p) {
+                IrA(p);
+                if (p == w->TabTra()->count()) Teclear("txtbase16", "1234,56");
+                w->grab().save(QStringLiteral("%1/%2_%3_%4.png").arg(carpeta, modop, despl ? "eu" : "es").arg(p));
+            }
+            mensajes.clear();
+            C<QPushButton>("cmdCancelar")->click();
+            ASSERT_TRUE(EditorCerrado());
+        }
+    }
+}
+
+namespace {
+
+// The whole road: the declarations window proposes a quarterly form-732 declaration of 3T 2012,
+// the editor takes it and Accept brings the list back with the new declaration current.
+TEST_F(Editor732, DesdeLaVentanaDeDeclaraciones) {
+    auto& c = cDecResumen::Instancia();
+    c.CSCO(1);
+    c.DNI("12345678Z");
+    c.NOMBRE("UNO");
+    c.ENTRADA("A");
+    ventana->MostrarHija(new oxalde::FrmDecResumen);
+    auto* lista = ventana->Area()->findChild<oxalde::FrmDecResumen*>();
+    ASSERT_NE(lista, nullptr);
+    lista->ImgPer_Click();
+    auto* anio = lista->findChild<oxalde::Pindaro*>("txtejer");
+    anio->setFocus();
+    anio->selectAll();
+    QTest::keyClicks(anio, "2012");
+    QTest::keyClick(anio, Qt::Key_Tab);
+    lista->findChild<oxalde::ComboLista*>("cmbperiodo")->ListIndex(2);
+    lista->findChild<oxalde::ComboLista*>("cmbmodelo")->ListIndex(1);
+    lista->ImgNueva_MouseUp(1);
+    lista->ImgNueva_Click(1);
+    QCoreApplication::processEvents();
+    w = ventana->Area()->findChild<FrmDatos732*>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(c.FECHA(), 20120930);
+    EXPECT_EQ(Pestana(), 3);
+    EXPECT_EQ(D().MODO() + D().MODOP(), "AP");
+    Pulsar("chkhecho", 2);
+    IrA(4);
+    EXPECT_EQ(Textos(), std::vector<QString>{oxalde::LoadResString(270)});
+    Pulsar("chksittib", 2);
+    IrA(4);
+    Teclear("txtbase16", "100");
+    Teclear("txtcuota16", "20");
+    C<QPushButton>("cmdAceptar")->click();
+    EXPECT_TRUE(Textos().empty());
+    ASSERT_TRUE(EditorCerrado());
+    EXPECT_GT(c.CSDE(), 0);
+    EXPECT_EQ(Valor("SELECT T04_CUOTA16 FROM T04_732DECLA WHERE T04_CSDE = " + std::to_string(c.CSDE())).CDbl(), 2000);
+}
+
+}  // namespace
