@@ -1,0 +1,145 @@
+#include "principal/arranque.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLockFile>
+
+#include "actualizacion/cActOnline.h"
+#include "actualizacion/FrmVersionCheck.h"
+#include "com/com.h"
+#include "compartido/cadenas.h"
+#include "compartido/CEntrada.h"
+#include "compartido/cFecha.h"
+#include "compartido/general.h"
+#include "compartido/mensajes.h"
+#include "principal/base_usuario.h"
+#include "principal/frmInicio.h"
+#include "principal/MDI7312.h"
+#include "registro.h"
+#include "servicios/cTraspaso.h"
+#include "vb/error.h"
+
+namespace oxalde {
+namespace {
+
+// A named lock of the system, held while the program runs. Whether another copy holds it
+// already is not examined: a second copy starts as well.
+void CrearCerrojoQuelvarin() {
+    static QLockFile cerrojo(QDir::temp().filePath(QStringLiteral("Quelvarin.lock")));
+    cerrojo.tryLock(0);
+}
+
+// The texts of start-up are shown in both languages: the language is not known yet.
+void ComprobarArchivo(const QString& ruta) {
+    const QFileInfo archivo(ruta);
+    if (!archivo.isFile() || !archivo.isReadable()) throw ErrorArranque(TextoBilingue(9101, ruta));
+}
+
+// A file another program keeps locked is not called damaged: the user would be sent to restore
+// an old copy over good data.
+void ComprobarBase(const QString& ruta, const ResultadoComprobacion& r) {
+    if (r.defecto == DefectoCopia::Ninguno) return;
+    if (r.defecto == DefectoCopia::EnUso) throw ErrorArranque(TextoBilingue(9104, ruta));
+    throw ErrorArranque(TextoBilingue(9102, ruta) + QStringLiteral("\n\n(") + r.detalle + u')');
+}
+
+void AvisarSoloLectura(const QString& ruta) {
+    const QStringList sin = SinPermisoEscritura(ruta);
+    BaseSinEscritura = !sin.isEmpty();
+    for (const QString& archivo : sin) MsgBox(TextoBilingue(9103, archivo), vbExclamation);
+}
+
+}  // namespace
+
+void LeerVersionPrograma() {
+    auto& act = cActOnline::Instancia();
+    act.ActFile(CarpetaPrograma() + QStringLiteral("/Oxalde"));
+    const std::optional<VersionArchivo> v = VersionDelArchivo(act.ActFile());
+    if (!v) {
+        VersionPrograma.clear();
+        act.ProgVer1({});
+        act.ProgVer2({});
+        act.ProgVer3({});
+        MsgBox(LoadResString(331 + DesplIdioma), vbOKOnly);
+        return;
+    }
+    act.ProgVer1(QString::number(v->mayor));
+    act.ProgVer2(QString::number(v->menor));
+    act.ProgVer3(QString::number(v->revision));
+    VersionPrograma = act.ProgVer1() + u'.' + act.ProgVer2() + u'.' + act.ProgVer3();
+}
+
+void EstablecerRutasBD() {
+    RutaTablas = RutaTablasDe(CarpetaPrograma());
+    RutaBDLectura = RutaTablas + QStringLiteral("731_2Lec.mdb");
+    RutaBDModificable = RutaTablas + QStringLiteral("731_2Mod.mdb");
+}
+
+QString TextoBilingue(int id, const QString& archivo) {
+    const QString nombre = QDir::toNativeSeparators(archivo);
+    return LoadResString(id).arg(nombre) + QStringLiteral("\n\n") + LoadResString(id + 10000).arg(nombre);
+}
+
+void ComprobarBasesDatos() {
+    ComprobarArchivo(RutaBDLectura);
+    ComprobarArchivo(RutaBDModificable);
+    ComprobarBase(RutaBDLectura, ComprobarBaseLectura(RutaBDLectura));
+    ComprobarBase(RutaBDModificable, ComprobarBaseUsuario(RutaBDModificable));
+    AvisarSoloLectura(RutaBDModificable);
+}
+
+bool Traspaso() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        bool terminar = false;
+        {
+            auto traspaso = com::CreateObject<brunsel::cTraspaso>("Brunsel.cTraspaso");
+            traspaso->mdbmod(RutaBDModificable.toStdString());
+            traspaso->mdblec(RutaBDLectura.toStdString());
+            traspaso->mdbPath(RutaTablas.toStdString());
+            terminar = traspaso->Traspaso();
+        }
+        QGuiApplication::restoreOverrideCursor();
+        return terminar;
+    } catch (const vb::Error& e) {
+        QGuiApplication::restoreOverrideCursor();
+        throw e.ConDescripcion("MDI7312.Traspaso" + e.Description() + "\r\n");
+    } catch (...) {
+        QGuiApplication::restoreOverrideCursor();
+        throw;
+    }
+}
+
+void LeerConfiguracion() {
+    auto& entrada = CEntrada::Instancia();
+    auto& act = cActOnline::Instancia();
+    entrada.InicializarContadores();
+    entrada.LeerFechaMinMax();
+    act.ObtenerURLAct();
+    entrada.LeerIdioma();
+    act.LeerActOnline();
+    DesplIdioma = DesplazamientoIdioma(entrada.IDI());
+    cFecha::Instancia().fecidioma(entrada.IDI());
+}
+
+bool Main() {
+    brunsel::RegistrarClases();
+    CrearCerrojoQuelvarin();
+    LeerVersionPrograma();
+    EstablecerRutasBD();
+    ComprobarBasesDatos();
+    if (Traspaso()) return false;
+    LeerConfiguracion();
+    {
+        frmInicio inicio;
+        inicio.Cargar();
+    }
+    if (FrmVersionCheck::SalidaPedida()) return false;
+    auto* principal = new MDI7312();
+    principal->setAttribute(Qt::WA_DeleteOnClose);
+    principal->show();
+    return true;
+}
+
+}  // namespace oxalde
