@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QSet>
-#include <QTemporaryDir>
+#include "comun/carpeta_temporal.h"
 #include <cerrno>
 #include <cstring>
 
@@ -610,7 +610,7 @@ TEST_F(Apartado, UnaMuerteEnCadaPasoDejaLosArchivosComoEstabanODeshechos) {
 TEST_F(Apartado, SinSitioParaApartarElDiarioSeDiceCuantoHaceFaltaSinCambiarNada) {
     const auto estado = Preparar(false);
     const QByteArray lectura = prueba::Leer(Lec());
-    QTemporaryDir punto;
+    prueba::CarpetaTemporal punto;
     const QString tablas = punto.path() + "/Tablas", mod = tablas + "/731_2Mod.mdb";
     const qint64 ocupados = estado.first.size() + estado.second.size() + lectura.size();
     const QString visto = prueba::EnDiscoPequeno(punto.path(), ocupados + 16 * 1024, [&] {
@@ -642,7 +642,7 @@ TEST_F(Apartado, UnArranqueMuertoEnUnDiscoJustoNoImpideElSiguiente) {
         SCOPED_TRACE(ajeno ? "a journal not its own" : "its own journal");
         const auto estado = Preparar(ajeno);
         const QByteArray lectura = prueba::Leer(Lec());
-        QTemporaryDir punto;
+        prueba::CarpetaTemporal punto;
         const QString tablas = punto.path() + "/Tablas/", mod = tablas + "731_2Mod.mdb", diario = mod + "-journal";
         const qint64 copias = estado.first.size() + estado.second.size();
         const QString visto = prueba::EnDiscoPequeno(punto.path(), lectura.size() + 2 * copias + 32 * 1024, [&] {

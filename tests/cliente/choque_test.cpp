@@ -29,7 +29,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
+#include "comun/carpeta_temporal.h"
 #include <set>
 
 #include "cliente/ficheros_prueba.h"
@@ -483,7 +483,7 @@ TEST(Choque, MatarDuranteUnaImportacionDejaLaBaseEnteraYLosErroresHastaAhi) {
     brunsel::RegistrarClases();
     oxalde::RutaBDModificable = QString::fromStdString(bd.Mod());
     oxalde::RutaBDLectura = QString::fromStdString(bd.Lec());
-    QTemporaryDir carpeta;
+    prueba::CarpetaTemporal carpeta;
     const QString fichero = carpeta.filePath("Contri.txt"), errores = oxalde::RutaFicheroErrores(fichero);
     const unsigned semilla = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(semilla));

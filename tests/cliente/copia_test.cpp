@@ -75,7 +75,7 @@ protected:
     // The file opened for writing by the engine, as any tool opens it, from a copy of it (with its
     // journal or log, if `conDiario`, which the engine first reads into it): its check and taxpayers.
     static std::string Abierta(const QString& ruta, bool conDiario) {
-        QTemporaryDir dir;
+        prueba::CarpetaTemporal dir;
         const QString copia = dir.filePath("copia.mdb");
         for (const QString sufijo : {"", "-journal", "-wal"})
             if (sufijo.isEmpty() || conDiario) QFile::copy(ruta + sufijo, copia + sufijo);
@@ -530,7 +530,7 @@ TEST_F(Copia, UnDiscoLlenoSeDiceNombrandoElArchivoYNoDejaNada) {
 TEST_F(Copia, UnaCopiaOUnaRestauracionMuertaNoDejaCopiasTrasArrancar) {
     PrepararArranque();
     EstablecerRutasBD();
-    QTemporaryDir temporal;  // the copy's temporary folder
+    prueba::CarpetaTemporal temporal;  // the copy's temporary folder
     const QStringList quedan{"/Cliente/backups/7312Mod_Bak.mdb", "/Tablas/731_2Lec.mdb", "/Tablas/731_2Mod.mdb",
                              "/Tablas/731_2Mod_Anterior.mdb"};
     int commit = 1;
@@ -574,7 +574,7 @@ TEST_F(Copia, UnaCopiaOUnaRestauracionMuertaNoDejaCopiasTrasArrancar) {
 // Whatever else stands under a scratch folder's name goes as a name only: a link is never followed
 // into the user's files it points to.
 TEST_F(Copia, UnEnlaceConNombreDeCarpetaDeTrabajoSeBorraSinSeguirlo) {
-    QTemporaryDir ajena;
+    prueba::CarpetaTemporal ajena;
     ASSERT_TRUE(prueba::Escribir(ajena.filePath("documento.txt"), "del usuario"));
     for (const QString nombre : {".oxalde-trabajo-enlace", ".oxalde-trabajo-archivo"}) {
         const QString ruta = RutaTablas + nombre;

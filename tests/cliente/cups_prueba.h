@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
+#include "comun/carpeta_temporal.h"
 #include <memory>
 
 namespace prueba {
@@ -29,7 +29,7 @@ public:
     int Trabajos() const;
 
 private:
-    QTemporaryDir raiz_;
+    prueba::CarpetaTemporal raiz_;
     QString servidor_;  // 127.0.0.1:port
     QString motivo_;
     QByteArray entornoAnterior_;

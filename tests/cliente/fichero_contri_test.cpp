@@ -5,7 +5,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include "comun/carpeta_temporal.h"
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -254,7 +254,7 @@ TEST(LectorLineas, TresFinesDeLinea) {
 
 class Escritura : public ::testing::Test {
 protected:
-    QTemporaryDir dir;
+    prueba::CarpetaTemporal dir;
     cExportar e;
     QString ruta = dir.filePath("Contri.txt");
 

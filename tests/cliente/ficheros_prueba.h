@@ -13,7 +13,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <QTemporaryDir>
+#include "comun/carpeta_temporal.h"
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -133,7 +133,7 @@ public:
     }
 
 private:
-    QTemporaryDir punto_;
+    prueba::CarpetaTemporal punto_;
     QByteArray montado_ = punto_.path().toLocal8Bit();
     std::string motivo_;
 };

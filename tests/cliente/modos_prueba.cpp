@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QTemporaryDir>
+#include "comun/carpeta_temporal.h"
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -46,7 +46,7 @@ bool SujetarAModos() {
 }
 
 bool ModosAplican() {
-    QTemporaryDir carpeta;
+    prueba::CarpetaTemporal carpeta;
     const QString sonda = carpeta.filePath(QStringLiteral("sonda"));
     QFile archivo(sonda);
     if (!carpeta.isValid() || !archivo.open(QIODevice::WriteOnly)) return false;

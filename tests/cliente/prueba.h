@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QTabBar>
-#include <QTemporaryDir>
+#include "comun/carpeta_temporal.h"
 #include <QTest>
 #include <functional>
 #include <string>
@@ -138,7 +138,7 @@ protected:
 class Principal : public Programa {
 protected:
     BdPrueba bd;
-    QTemporaryDir carpeta;
+    prueba::CarpetaTemporal carpeta;
     std::vector<QString> modales;          // names of the modal windows shown
     std::function<int(QDialog&)> alModal;  // plays the user in a modal window
     int finales = 0;                       // requests to end the program

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <utility>
 
+#include "comun/hogar_prueba.h"
 #include "dao/dao.h"
 
 std::string LeerTexto(const std::string& ruta) {
@@ -27,7 +28,7 @@ std::string LeerTexto(const std::string& ruta) {
 }
 
 BdPrueba::BdPrueba() {
-    std::string plantilla = (std::filesystem::temp_directory_path() / "oxalde-XXXXXX").string();
+    std::string plantilla = prueba::PlantillaTemporal();
     if (!mkdtemp(plantilla.data())) throw std::runtime_error("mkdtemp");
     dir_ = plantilla;
     dao::CrearBaseDesdeSql(Mod(), LeerTexto(std::string(OXALDE_DIR_SQL) + "/731_2Mod.sql"));
