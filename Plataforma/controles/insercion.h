@@ -1,9 +1,11 @@
 #pragma once
-// A validator that sees each change of a box as the text inserted between what stayed before
-// and after it, and may replace that text: the one road by which typing, pasting, dropping and
-// writing from code all pass, so a key filter cannot be bypassed. An insertion the rule keeps
-// nothing of leaves the box as it was, the text it would have replaced still selected; one it
-// filters is one step to undo, which gives back what was there before.
+// A validator that sees each change of a box as a text inserted in place of some of the old one,
+// and may replace that text: the one road by which typing, pasting, dropping and writing from
+// code all pass, so a key filter cannot be bypassed. The user's insertion is known whole from its
+// event, whatever it shares with the text it replaces; a write from code is taken as the text
+// between what stayed before and after it. An insertion the rule keeps nothing of leaves the box
+// as it was, the text it would have replaced still selected; one it filters is one step to undo,
+// which gives back what was there before.
 #include <QValidator>
 #include <functional>
 #include <optional>
@@ -41,7 +43,15 @@ private:
     Regla regla_;
     QString anterior_;
     int limite_;
-    mutable std::optional<QString> filtrado_;  // to insert once the user's insertion is over
+    // What the rule kept of the user's insertion, and the characters of `antes` it goes in place of.
+    struct Filtrado {
+        QString antes;
+        qsizetype inicio;
+        qsizetype largo;
+        QString texto;
+    };
+    mutable std::optional<Filtrado> filtrado_;  // to insert once the user's insertion is over
+    mutable bool tomada_ = false;               // the user's insertion has been seen
     bool reinsertando_ = false;
 };
 

@@ -253,13 +253,14 @@ TEST_F(Editor732, UnaBaseDeRecargoCambiadaEnElTercerTrimestreSeGuarda) {
 }
 
 // A key or a paste the base box refuses, over the amount it selects on entry, keeps that amount:
-// the base, the surcharge base that follows it, their quotas and the total stay as they were.
+// the base, the surcharge base that follows it, their quotas and the total stay as they were. A
+// paste in the box's own format that shares its ends with that amount is taken whole.
 TEST_F(Editor732, LoRechazadoSobreLaBaseSeleccionadaLaConserva) {
     Abrir732("A", "P", 20130331, "1T");
     Marcar("chkhecho", 0);
     Marcar("chksittib", 1);
     IrA(4);
-    Teclear("txtbase7", "0,50");
+    Teclear("txtbase7", "7,50");
     Teclear("txtbaeq1", "0,50");
     auto importes = [] { return std::vector{D().BASE7(), D().CUOTA7(), D().BAEQ1(), D().CUEQ1(), D().TOTAL()}; };
     const auto antes = importes();
@@ -267,15 +268,19 @@ TEST_F(Editor732, LoRechazadoSobreLaBaseSeleccionadaLaConserva) {
     for (const char* pegado : {"", "abc", "12345678901234"}) {  // nothing pasted: the key x
         prueba::EntrarConTab(N("txtbase16"));
         ASSERT_EQ(QApplication::focusWidget(), N("txtbase7"));
-        ASSERT_EQ(N("txtbase7")->selectedText(), "0,50");
+        ASSERT_EQ(N("txtbase7")->selectedText(), "7,50");
         if (*pegado)
             prueba::Pegar(pegado);
         else
             QTest::keyClick(N("txtbase7"), Qt::Key_X);
         prueba::Salir();
-        EXPECT_EQ(N("txtbase7")->text() + "|" + N("txtbaeq1")->text(), "0,50|0,50") << pegado;
+        EXPECT_EQ(N("txtbase7")->text() + "|" + N("txtbaeq1")->text(), "7,50|0,50") << pegado;
         EXPECT_EQ(importes(), antes) << pegado;
     }
+    prueba::EntrarConTab(N("txtbase16"));
+    prueba::Pegar("7.500,50");
+    prueba::Salir();
+    EXPECT_EQ(D().BASE7(), 750050);
 }
 
 TEST_F(Editor732, TransporteConVehiculo) {

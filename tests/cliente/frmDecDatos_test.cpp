@@ -186,6 +186,13 @@ TEST_F(Datos, FiltrosDeTeclas) {
     prueba::Pegar("-");
     prueba::Salir();
     EXPECT_EQ(C("txttelefono")->text() + "|" + cDecDatos::Instancia().TELEFONO(), "943112233|943112233");
+    // Over the whole name, a paste that shares its first letter with it is taken whole.
+    Teclear("txtnombre", "GARCIA LOPEZ ANA");
+    prueba::EntrarConTab(C("txtdni"));
+    ASSERT_EQ(C("txtnombre")->selectedText(), "GARCIA LOPEZ ANA");
+    prueba::Pegar("Garcia Lopez Ana Maria");
+    prueba::Salir();
+    EXPECT_EQ(cDecDatos::Instancia().NOMBRE(), "GARCIA LOPEZ ANA MARIA");
 }
 
 TEST_F(Datos, CadaReglaFallidaDaSuMensajeYSuCaja) {

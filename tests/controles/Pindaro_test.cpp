@@ -158,6 +158,11 @@ TEST(Pindaro, LoRechazadoDejaElTextoYLaSeleccion) {
         {false, "0,50", 0, 4, Via::Menu, "x7", "7", 1, 0, "0,50"},
         {false, "0,50", 0, 4, Via::Soltar, "9z", "90,50", 1, 0, "0,50"},
         {true, "2012", 1, 2, Via::CtrlV, "3y4", "2342", 3, 0, "2012"},
+        {false, "7,50", 0, 4, Via::CtrlV, "7.500,50", "7.500,50", 8, 0, "7,50"},
+        {false, "1.234,00", 0, 8, Via::CtrlV, "1a2,5", "12,5", 4, 0, "1.234,00"},
+        {false, "1.234,00", 0, 8, Via::MayusInsert, "5x0", "50", 2, 0, "1.234,00"},
+        {false, "1.234,00", 0, 8, Via::Menu, "1x1", "11", 2, 0, "1.234,00"},
+        {true, "2012", 1, 2, Via::CtrlV, "0x1", "2012", 3, 0, "2012"},
     };
     for (const Caso& c : casos) {
         Pindaro p;

@@ -217,6 +217,16 @@ TEST(FiltrarTeclas, TecleadoPegadoOEscrito) {
     EXPECT_EQ(caja.text(), "ARWCXY");
     QTest::keyClick(&caja, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(caja.text(), "ARSQBCXY");
+    // A paste is filtered whole, whatever it shares with the ends of the selection it replaces.
+    caja.setText("SEAT");
+    caja.selectAll();
+    prueba::Insertar(&caja, prueba::Via::MayusInsert, "Seat Leon");
+    EXPECT_EQ(caja.text(), "SEAT LEO");
+    QTest::keyClick(&caja, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(caja.selectedText(), "SEAT");
+    caja.setSelection(1, 2);
+    prueba::Insertar(&caja, prueba::Via::Menu, "Ea'A");
+    EXPECT_EQ(caja.text(), "SEAAT");
 }
 
 TEST(CajaFecha, LeeLosHuecosDeLaMascara) {
