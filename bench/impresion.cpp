@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    GarobelLib_Registrar();
+    GarobelLib::RegistrarClases();
     QTemporaryDir temporal;
     carpeta = &temporal;
     Llenar();

@@ -19,7 +19,7 @@ protected:
 
     void SetUp() override {
         Programa::SetUp();
-        GarobelLib_Registrar();
+        GarobelLib::RegistrarClases();
         oxalde::EstablecerImpresora(impresora);
         auto& o = oxalde::cImOf::Instancia();
         o.PERIODO(QString());
