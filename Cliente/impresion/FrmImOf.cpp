@@ -19,7 +19,7 @@
 #include "form731/cDatos731.h"
 #include "form732/cDatos732.h"
 #include "impresion/Impresora.h"
-#include "impresion/cImOf.h"
+#include "compartido/cImOf.h"
 #include "compartido/captions.h"
 #include "compartido/claves_declaracion.h"
 #include "compartido/imagenes.h"

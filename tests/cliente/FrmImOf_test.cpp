@@ -21,7 +21,7 @@
 #include "impresion/FrmImOf.h"
 #include "impresion/ImpresoraGrabadora.h"
 #include "impresion/ImpresoraQt.h"
-#include "impresion/cImOf.h"
+#include "compartido/cImOf.h"
 #include "compartido/imagenes.h"
 #include "compartido/cDecResumen.h"
 

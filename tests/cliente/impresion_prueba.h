@@ -8,7 +8,7 @@
 
 #include "cliente/prueba.h"
 #include "impresion/ImpresoraGrabadora.h"
-#include "impresion/cImOf.h"
+#include "compartido/cImOf.h"
 #include "GarobelLib/registro.h"
 
 namespace prueba {
