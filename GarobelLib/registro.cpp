@@ -6,15 +6,17 @@
 #include "cMiscelaneos.h"
 #include "com/com.h"
 
-void GarobelLib_Registrar() {
+namespace GarobelLib {
+
+void RegistrarClases() {
     static std::once_flag hecho;
-    std::call_once(hecho, [] {
-        com::Registrar("GarobelLib.cMiscelaneos",
-                       [] { return std::make_shared<GarobelLib::cMiscelaneos>(); });
-    });
+    std::call_once(hecho,
+                   [] { com::Registrar("GarobelLib.cMiscelaneos", [] { return std::make_shared<cMiscelaneos>(); }); });
 }
 
 namespace {
 // Registration when the library is loaded.
-const bool registrado = (GarobelLib_Registrar(), true);
+const bool registrado = (RegistrarClases(), true);
 }  // namespace
+
+}  // namespace GarobelLib

@@ -17,7 +17,7 @@
 #include "form732/cDatos732.h"
 #include "impresion/ImpresoraGrabadora.h"
 #include "impresion/ImpresoraQt.h"
-#include "impresion/cImOf.h"
+#include "compartido/cImOf.h"
 #include "impresion/modelo731.h"
 #include "impresion/modelo732.h"
 #include "registro/cDecDatos.h"
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    GarobelLib_Registrar();
+    GarobelLib::RegistrarClases();
     QTemporaryDir temporal;
     carpeta = &temporal;
     Llenar();

@@ -5,7 +5,7 @@ Levels of Cliente/, bottom to top: compartido/ (the pieces every window builds o
 folders (every other folder), and principal/ with main.cpp (the main window, the only place that
 opens the windows of every folder). An include may only point at its own level or below, and a
 window folder includes no other folder's windows (Frm*.h, frm*.h): it opens them through
-VentanaPrincipal. It may read another folder's records (cDatos731, cDecDatos, cImOf, ...).
+VentanaPrincipal. It may read another folder's records (cDatos731, cDecDatos, ...).
 
 The program reaches the library Brunsel (Servidor/) only through its public headers, those of
 Servidor/servicios/; the table access (tablas/) and the rest are the library's own.

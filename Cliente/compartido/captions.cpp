@@ -101,8 +101,4 @@ QLabel* NuevaEtiqueta(QWidget* padre, const char* nombre, const QRect& sitio, co
     return etiqueta;
 }
 
-void Nombrar(std::initializer_list<std::pair<QObject*, const char*>> controles) {
-    for (auto [control, nombre] : controles) control->setObjectName(QString::fromLatin1(nombre));
-}
-
 }  // namespace oxalde

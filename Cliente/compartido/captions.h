@@ -3,12 +3,9 @@
 // one function that sets them for every window.
 #include <QRect>
 #include <QString>
-#include <initializer_list>
 #include <span>
-#include <utility>
 
 class QLabel;
-class QObject;
 class QWidget;
 
 namespace oxalde {
@@ -38,12 +35,11 @@ void EscribirCaptions(QWidget& ventana, std::span<const Caption> filas);
 QLabel* NuevaEtiqueta(QWidget* padre, const char* nombre, const QString& texto = {});
 QLabel* NuevaEtiqueta(QWidget* padre, const char* nombre, const QRect& sitio, const QString& texto = {});
 
-// Gives controls built without a name the names their window's caption table uses.
-void Nombrar(std::initializer_list<std::pair<QObject*, const char*>> controles);
-// The control just built, named as its window's caption table and the tests know it.
+// The control just built, named as its window's caption table and the tests know it: the one
+// way a window names its controls.
 template <class T>
-T* Nombrado(T* control, const char* nombre) {
-    control->setObjectName(QString::fromLatin1(nombre));
+T* Nombrado(T* control, const QString& nombre) {
+    control->setObjectName(nombre);
     return control;
 }
 

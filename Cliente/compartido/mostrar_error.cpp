@@ -40,11 +40,8 @@ vb::Error ErrorDe(std::exception_ptr excepcion) {
 
 int TextoDelArchivo(const vb::Error& error, bool alArrancar) {
     if (error.Archivo().empty()) return 0;
-    switch (ClaseMotorDe(error.Motor())) {
-        case ClaseMotor::Bloqueo: return alArrancar ? kIdMsgBaseEnUso : kIdMsgArchivoEnUso;
-        case ClaseMotor::DiscoLleno: return alArrancar ? kIdMsgDiscoLlenoAlArrancar : kIdMsgDiscoLleno;
-        default: return 0;
-    }
+    const TextosArchivo textos = TextosDeClase(ClaseMotorDe(error.Motor()));
+    return alArrancar ? textos.alArrancar : textos.despues;
 }
 
 QString DescripcionFallo(const vb::Error& error) {

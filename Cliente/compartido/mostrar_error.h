@@ -2,18 +2,37 @@
 // An error as the user is shown it: what a caught exception stands for, and the message box.
 #include <QString>
 #include <exception>
+#include <utility>
 
 class QObject;
 
+#include "compartido/cadenas.h"
+#include "compartido/clase_motor.h"
 #include "vb/error.h"
 
 namespace oxalde {
 
+struct TextosArchivo {
+    int alArrancar = 0;  // at start-up, where the program ends
+    int despues = 0;     // anywhere else
+};
+// What a lock or a full disk met on a named file says, whichever call met it; nothing for any
+// other kind. The one place these texts are chosen: start-up's check takes its text of a lock from
+// here, a backup's or a restore's findings their texts of a lock and a full disk.
+constexpr TextosArchivo TextosDeClase(ClaseMotor clase) {
+    constexpr std::pair<ClaseMotor, TextosArchivo> kTextos[] = {
+        {ClaseMotor::Bloqueo, {kIdMsgBaseEnUso, kIdMsgArchivoEnUso}},
+        {ClaseMotor::DiscoLleno, {kIdMsgDiscoLlenoAlArrancar, kIdMsgDiscoLleno}},
+    };
+    for (const auto& fila : kTextos)
+        if (fila.first == clase) return fila.second;
+    return {};
+}
+
 // The error a caught exception stands for (a standard one becomes an internal error).
 vb::Error ErrorDe(std::exception_ptr excepcion);
 // The string-table text for what the database engine said of a file, whatever call raised it:
-// 9105 another program keeps the file locked, 9190 the disk is full; at start-up (`alArrancar`,
-// the program ends there) 9104 and 9191. 0 for any other error.
+// a lock or a full disk as above, at start-up (`alArrancar`) or after. 0 for any other error.
 int TextoDelArchivo(const vb::Error& error, bool alArrancar = false);
 // The error's description, or for a lock or a full disk the user's words naming the file.
 QString DescripcionFallo(const vb::Error& error);

@@ -19,7 +19,8 @@
 #include "form731/cDatos731.h"
 #include "form732/cDatos732.h"
 #include "impresion/Impresora.h"
-#include "impresion/cImOf.h"
+#include "compartido/cImOf.h"
+#include "compartido/captions.h"
 #include "compartido/claves_declaracion.h"
 #include "compartido/imagenes.h"
 #include "impresion/modelo731.h"
@@ -55,17 +56,18 @@ void ImprimirCopia(const QString& modelo, const QString& copia) {
 
 FrmImOf::FrmImOf(QWidget* parent)
     : QDialog(parent),
-      frameTipoImpreso_(new QGroupBox(this)),
-      fraDestinatario_(new QGroupBox(this)),
-      fraFechaPresentacion_(new QGroupBox(this)),
-      optTipoImpreso_{new QRadioButton(frameTipoImpreso_), new QRadioButton(frameTipoImpreso_)},
-      chkCopiaAdministracion_(new QCheckBox(fraDestinatario_)),
-      chkCopiaInformatica_(new QCheckBox(fraDestinatario_)),
-      txtFechaPresentacion_(new CajaFecha(fraFechaPresentacion_)),
-      btnAceptar_(new QPushButton(this)),
-      btnCancelar_(new QPushButton(this)),
-      PicAce_(new QToolButton(this)),
-      Piccan_(new QToolButton(this)) {
+      frameTipoImpreso_(Nombrado(new QGroupBox(this), "frameTipoImpreso")),
+      fraDestinatario_(Nombrado(new QGroupBox(this), "fraDestinatario")),
+      fraFechaPresentacion_(Nombrado(new QGroupBox(this), "fraFechaPresentacion")),
+      optTipoImpreso_{Nombrado(new QRadioButton(frameTipoImpreso_), "optTipoImpreso0"),
+                      Nombrado(new QRadioButton(frameTipoImpreso_), "optTipoImpreso1")},
+      chkCopiaAdministracion_(Nombrado(new QCheckBox(fraDestinatario_), "chkCopiaAdministracion")),
+      chkCopiaInformatica_(Nombrado(new QCheckBox(fraDestinatario_), "chkCopiaInformatica")),
+      txtFechaPresentacion_(Nombrado(new CajaFecha(fraFechaPresentacion_), "txtFechaPresentacion")),
+      btnAceptar_(Nombrado(new QPushButton(this), "btnAceptar")),
+      btnCancelar_(Nombrado(new QPushButton(this), "btnCancelar")),
+      PicAce_(Nombrado(new QToolButton(this), "PicAce")),
+      Piccan_(Nombrado(new QToolButton(this), "Piccan")) {
     setObjectName(QStringLiteral("FrmImOf"));
     Disponer();
     for (int i = 0; i < 2; ++i)
@@ -89,18 +91,6 @@ void FrmImOf::Disponer() {
     QWidget* conVerdana[] = {frameTipoImpreso_, optTipoImpreso_[0], optTipoImpreso_[1], chkCopiaAdministracion_,
                              chkCopiaInformatica_, btnAceptar_, btnCancelar_};
     for (QWidget* w : conVerdana) w->setFont(verdana);
-    optTipoImpreso_[0]->setObjectName(QStringLiteral("optTipoImpreso0"));
-    optTipoImpreso_[1]->setObjectName(QStringLiteral("optTipoImpreso1"));
-    frameTipoImpreso_->setObjectName(QStringLiteral("frameTipoImpreso"));
-    fraDestinatario_->setObjectName(QStringLiteral("fraDestinatario"));
-    fraFechaPresentacion_->setObjectName(QStringLiteral("fraFechaPresentacion"));
-    chkCopiaAdministracion_->setObjectName(QStringLiteral("chkCopiaAdministracion"));
-    chkCopiaInformatica_->setObjectName(QStringLiteral("chkCopiaInformatica"));
-    txtFechaPresentacion_->setObjectName(QStringLiteral("txtFechaPresentacion"));
-    btnAceptar_->setObjectName(QStringLiteral("btnAceptar"));
-    btnCancelar_->setObjectName(QStringLiteral("btnCancelar"));
-    PicAce_->setObjectName(QStringLiteral("PicAce"));
-    Piccan_->setObjectName(QStringLiteral("Piccan"));
 
     auto* tipo = new QVBoxLayout(frameTipoImpreso_);
     tipo->addWidget(optTipoImpreso_[0]);

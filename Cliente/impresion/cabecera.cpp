@@ -3,7 +3,7 @@
 #include "com/com.h"
 #include "GarobelLib/cMiscelaneos.h"
 #include "impresion/Impresora.h"
-#include "impresion/cImOf.h"
+#include "compartido/cImOf.h"
 #include "impresion/primitivas.h"
 #include "compartido/cFecha.h"
 #include "compartido/claves_declaracion.h"

@@ -1,6 +1,6 @@
 // The header's year and period and the declarant box, which read the registry's records.
 #include "impresion/Impresora.h"
-#include "impresion/cImOf.h"
+#include "compartido/cImOf.h"
 #include "impresion/cabecera.h"
 #include "impresion/primitivas.h"
 #include "impresion/secciones.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "impresion/Impresora.h"
-#include "impresion/cImOf.h"
+#include "compartido/cImOf.h"
 #include "impresion/primitivas.h"
 #include "compartido/cDecResumen.h"
 #include "compartido/procedimientos.h"

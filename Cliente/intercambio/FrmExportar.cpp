@@ -88,7 +88,7 @@ const QIcon& FlechaAtras(const QStyle* estilo) {
 FrmExportar::FrmExportar(QWidget* parent)
     : VentanaHija(QStringLiteral("FrmExportar"), parent),
       lblTitulo_(new QLabel(this)),
-      Label1_(new QLabel(this)),
+      Label1_(Nombrado(new QLabel(this), "Label1")),
       picasc_(new QLabel(this)),
       lblResultado1_(new QLabel(this)),
       lblresultado2_(new QLabel(this)),
@@ -101,11 +101,10 @@ FrmExportar::FrmExportar(QWidget* parent)
       fraFichero_(new QFrame(this)),
       fraBotones_(new QFrame(this)),
       imgmodi_(new QToolButton(fraFichero_)) {
-    Label2_ = new QLabel(fraFichero_);
+    Label2_ = Nombrado(new QLabel(fraFichero_), "Label2");
     lblfichero_ = new EtiquetaRuta(fraFichero_);
-    cmdAceptar_ = new QPushButton(fraBotones_);
-    cmdCancelar_ = new QPushButton(fraBotones_);
-    Nombrar({{Label1_, "Label1"}, {Label2_, "Label2"}, {cmdAceptar_, "cmdAceptar"}, {cmdCancelar_, "cmdCancelar"}});
+    cmdAceptar_ = Nombrado(new QPushButton(fraBotones_), "cmdAceptar");
+    cmdCancelar_ = Nombrado(new QPushButton(fraBotones_), "cmdCancelar");
     // The remove button points back to the offered list.
     CmdDeselUno_->setIcon(FlechaAtras(style()));
     QFont letra = font();

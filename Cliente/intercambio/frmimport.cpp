@@ -63,14 +63,14 @@ private:
 frmimport::frmimport(QWidget* parent)
     : VentanaHija(QStringLiteral("frmimport"), parent),
       FraImportar_(new QGroupBox(this)),
-      Frame2_(new QGroupBox(this)),
+      Frame2_(Nombrado(new QGroupBox(this), "Frame2")),
       FraErrores_(new QGroupBox(this)),
-      Label5_(new QLabel(FraImportar_)),
+      Label5_(Nombrado(new QLabel(FraImportar_), "Label5")),
       txtruta_(new QLineEdit(FraImportar_)),
-      imgmodi_(new QToolButton(FraImportar_)),
-      chkauto_(new QCheckBox(FraImportar_)),
-      cmdace_(new QPushButton(this)),
-      cmdcan_(new QPushButton(this)),
+      imgmodi_(Nombrado(new QToolButton(FraImportar_), "imgmodi")),
+      chkauto_(Nombrado(new QCheckBox(FraImportar_), "chkauto")),
+      cmdace_(Nombrado(new QPushButton(this), "cmdace")),
+      cmdcan_(Nombrado(new QPushButton(this), "cmdcan")),
       imgerror_(new QLabel(FraErrores_)),
       lblError_(new QLabel(FraErrores_)),
       lblError2_(new EtiquetaRuta(FraErrores_)) {
@@ -87,7 +87,7 @@ frmimport::frmimport(QWidget* parent)
 
     auto* resultados = new QGridLayout(Frame2_);
     for (int i = 0; i < 5; ++i) {
-        etiquetas_[i] = new QLabel(Frame2_);
+        etiquetas_[i] = Nombrado(new QLabel(Frame2_), QStringLiteral("etiquetas(%1)").arg(i));
         valores_[i] = new QLabel(Frame2_);
         valores_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         valores_[i]->setMinimumWidth(60);
@@ -118,9 +118,6 @@ frmimport::frmimport(QWidget* parent)
     capas->addStretch();
     capas->addLayout(botones);
 
-    Nombrar({{Label5_, "Label5"}, {imgmodi_, "imgmodi"}, {chkauto_, "chkauto"}, {Frame2_, "Frame2"},
-             {cmdace_, "cmdace"}, {cmdcan_, "cmdcan"}, {etiquetas_[0], "etiquetas(0)"}, {etiquetas_[1], "etiquetas(1)"},
-             {etiquetas_[2], "etiquetas(2)"}, {etiquetas_[3], "etiquetas(3)"}, {etiquetas_[4], "etiquetas(4)"}});
     connect(imgmodi_, &QToolButton::clicked, this, &frmimport::imgmodi_Click);
     connect(cmdace_, &QPushButton::clicked, this, &frmimport::cmdace_Click);
     connect(cmdcan_, &QPushButton::clicked, this, &frmimport::cmdcan_Click);

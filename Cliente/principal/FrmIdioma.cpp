@@ -12,6 +12,7 @@
 #include "compartido/CEntrada.h"
 #include "principal/MDI7312.h"
 #include "compartido/cadenas.h"
+#include "compartido/captions.h"
 #include "controles/controles.h"
 #include "compartido/general.h"
 #include "principal/menu_principal.h"
@@ -32,15 +33,11 @@ bool EsIntro(const QEvent* evento) {
 
 FrmIdioma::FrmIdioma(QWidget* parent)
     : QDialog(parent),
-      Frame1_(new QGroupBox(this)),
-      cmdcastellano_(new QPushButton(Frame1_)),
-      cmdeuskera_(new QPushButton(Frame1_)),
-      chkActOnline_(new QCheckBox(this)) {
+      Frame1_(Nombrado(new QGroupBox(this), "Frame1")),
+      cmdcastellano_(Nombrado(new QPushButton(Frame1_), "cmdcastellano")),
+      cmdeuskera_(Nombrado(new QPushButton(Frame1_), "cmdeuskera")),
+      chkActOnline_(Nombrado(new QCheckBox(this), "chkActOnline")) {
     setObjectName(QStringLiteral("FrmIdioma"));
-    Frame1_->setObjectName(QStringLiteral("Frame1"));
-    cmdcastellano_->setObjectName(QStringLiteral("cmdcastellano"));
-    cmdeuskera_->setObjectName(QStringLiteral("cmdeuskera"));
-    chkActOnline_->setObjectName(QStringLiteral("chkActOnline"));
     chkActOnline_->setText(QStringLiteral(
         "¿desea que se le informe sobre la existencia de actualizaciones cada vez que se inicie el programa?"));
     for (QPushButton* boton : {cmdcastellano_, cmdeuskera_}) boton->setMinimumSize(150, 70);

@@ -135,23 +135,17 @@ void MDI7312::RefrescarMenus() {
 }
 
 QAction* MDI7312::NuevaEntrada(QMenu* menu, const char* nombre, void (MDI7312::*alPulsar)()) {
-    QAction* entrada = menu->addAction(QString::fromLatin1(nombre));
-    entrada->setObjectName(QString::fromLatin1(nombre));
+    QAction* entrada = Nombrado(menu->addAction(QString::fromLatin1(nombre)), nombre);
     connect(entrada, &QAction::triggered, this, alPulsar);
     return entrada;
 }
 
-QAction* MDI7312::NuevoSeparador(QMenu* menu, const char* nombre) {
-    QAction* separador = menu->addSeparator();
-    separador->setObjectName(QString::fromLatin1(nombre));
-    return separador;
-}
+QAction* MDI7312::NuevoSeparador(QMenu* menu, const char* nombre) { return Nombrado(menu->addSeparator(), nombre); }
 
 void MDI7312::CrearMenus() {
     auto nuevoMenu = [this](const char* nombre, void (MDI7312::*alAbrir)()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(nombre));
-        menu->setObjectName(QString::fromLatin1(nombre));
-        menu->menuAction()->setObjectName(QString::fromLatin1(nombre));
+        QMenu* menu = Nombrado(menuBar()->addMenu(QString::fromLatin1(nombre)), nombre);
+        Nombrado(menu->menuAction(), nombre);
         if (alAbrir) connect(menu, &QMenu::aboutToShow, this, alAbrir);
         QAction* titulo = menu->menuAction();
         connect(titulo, &QAction::changed, this, [titulo] { TeclaSegunEstado(titulo); });
@@ -163,8 +157,7 @@ void MDI7312::CrearMenus() {
     NuevaEntrada(mnuDeclarante_, "mnuEliminarDeclarante", &MDI7312::mnuEliminarDeclarante_Click);
     NuevoSeparador(mnuDeclarante_, "separa2");
     for (const char* nombre : kRecientes) {
-        QAction* entrada = mnuDeclarante_->addAction(QString::fromLatin1(nombre));
-        entrada->setObjectName(QString::fromLatin1(nombre));
+        QAction* entrada = Nombrado(mnuDeclarante_->addAction(QString::fromLatin1(nombre)), nombre);
         entrada->setVisible(false);
         connect(entrada, &QAction::triggered, this, [this, entrada] { Reciente_Click(entrada); });
     }
@@ -190,8 +183,7 @@ void MDI7312::CrearMenus() {
 }
 
 void MDI7312::CrearBarra() {
-    QToolBar* barra = addToolBar(QStringLiteral("Toolbar1"));
-    barra->setObjectName(QStringLiteral("Toolbar1"));
+    QToolBar* barra = Nombrado(addToolBar(QStringLiteral("Toolbar1")), "Toolbar1");
     barra->setMovable(false);
     barra->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const QStyle::StandardPixmap iconos[] = {
@@ -204,8 +196,8 @@ void MDI7312::CrearBarra() {
         nullptr,  // the print button does nothing here; the print dialog shows it while it is open
     };
     for (int i = 0; i < 6; ++i) {
-        QAction* boton = barra->addAction(style()->standardIcon(iconos[i]), QString::fromLatin1(kBotones[i]));
-        boton->setObjectName(QString::fromLatin1(kBotones[i]));
+        QAction* boton =
+            Nombrado(barra->addAction(style()->standardIcon(iconos[i]), QString::fromLatin1(kBotones[i])), kBotones[i]);
         if (comandos[i]) connect(boton, &QAction::triggered, this, comandos[i]);
     }
     Boton(6)->setVisible(false);

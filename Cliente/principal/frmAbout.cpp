@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "compartido/cadenas.h"
+#include "compartido/captions.h"
 #include "controles/controles.h"
 #include "compartido/emblema.h"
 #include "compartido/general.h"
@@ -13,8 +14,7 @@ namespace oxalde {
 namespace {
 
 QLabel* Etiqueta(const char* nombre, QWidget* padre) {
-    auto* etiqueta = new QLabel(padre);
-    etiqueta->setObjectName(QString::fromLatin1(nombre));
+    auto* etiqueta = Nombrado(new QLabel(padre), nombre);
     etiqueta->setWordWrap(true);
     return etiqueta;
 }
@@ -26,9 +26,8 @@ frmAbout::frmAbout(QWidget* parent)
       lblTitle_(Etiqueta("lblTitle", this)),
       lblVersion_(Etiqueta("lblVersion", this)),
       lblDescription_(Etiqueta("lblDescription", this)),
-      cmdOK_(new QPushButton(this)) {
+      cmdOK_(Nombrado(new QPushButton(this), "cmdOK")) {
     setObjectName(QStringLiteral("frmAbout"));
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     auto* picIcon = Etiqueta("picIcon", this);
     picIcon->setPixmap(PixmapEmblema(48));
     Negrita(lblTitle_);

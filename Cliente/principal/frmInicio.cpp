@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "actualizacion/ActualizacionOnline.h"
+#include "compartido/captions.h"
 #include "compartido/emblema.h"
 #include "compartido/general.h"
 #include "compartido/reloj.h"
@@ -36,8 +37,7 @@ frmInicio::frmInicio(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     auto* capas = new QVBoxLayout(marco);
     capas->setContentsMargins(24, 24, 24, 24);
     capas->setSpacing(10);
-    auto* imagen = new QLabel(marco);
-    imagen->setObjectName(QStringLiteral("imgEmblema"));
+    auto* imagen = Nombrado(new QLabel(marco), "imgEmblema");
     imagen->setPixmap(PixmapEmblema(96));
     imagen->setAlignment(Qt::AlignCenter);
     capas->addWidget(imagen);
@@ -45,11 +45,9 @@ frmInicio::frmInicio(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     capas->addWidget(Etiqueta(QStringLiteral("I.V.A. - Declaraciones no periódicas"), marco, 14, true));
     capas->addWidget(Etiqueta(QStringLiteral("731 eta 732 ereduak egiteko laguntza programa"), marco));
     capas->addWidget(Etiqueta(QStringLiteral("Programa de ayuda para los modelos 731 y 732"), marco));
-    lblVersion_ = Etiqueta(QString(), marco);
-    lblVersion_->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion_ = Nombrado(Etiqueta(QString(), marco), "lblVersion");
     capas->addWidget(lblVersion_);
-    lblAct_ = Etiqueta(QStringLiteral("Eguneratzen / Buscando actualización ..."), marco);
-    lblAct_->setObjectName(QStringLiteral("LblAct"));
+    lblAct_ = Nombrado(Etiqueta(QStringLiteral("Eguneratzen / Buscando actualización ..."), marco), "LblAct");
     lblAct_->hide();
     capas->addWidget(lblAct_);
     auto* exterior = new QVBoxLayout(this);

@@ -5,10 +5,18 @@
 #include <utility>
 
 #include "compartido/cadenas.h"
+#include "compartido/mostrar_error.h"
 #include "principal/arranque.h"
 
 namespace oxalde {
 namespace {
+
+// What a check, a backup or a restore found in a file, apart from what any call met on a file
+// (mostrar_error): most findings here (missing tables, a journal, the write-ahead mode) are no
+// engine error, and start-up's check finds a full disk as too little room to set the file aside.
+// A lock, and a full disk met by a backup or a restore, say what any call says of them.
+constexpr TextosArchivo kEnUso = TextosDeClase(ClaseMotor::Bloqueo);
+constexpr int kDiscoLleno = TextosDeClase(ClaseMotor::DiscoLleno).despues;
 
 // A finding missing here says nothing to the user (Ninguno).
 constexpr std::pair<DefectoCopia, TextosDefecto> kTextos[] = {
@@ -17,7 +25,7 @@ constexpr std::pair<DefectoCopia, TextosDefecto> kTextos[] = {
     {DefectoCopia::Danada, {kIdMsgBaseNoValida, kIdMsgArchivoDanado, kIdMsgCopiaDanada, Huecos::Archivo, true}},
     {DefectoCopia::FaltanTablas, {kIdMsgBaseNoValida, 0, kIdMsgCopiaAjena, Huecos::Archivo, true}},
     // Another program keeps the file locked: not damaged, or the user would restore over good data.
-    {DefectoCopia::EnUso, {kIdMsgBaseEnUso, kIdMsgArchivoEnUso, kIdMsgArchivoEnUso}},
+    {DefectoCopia::EnUso, {kEnUso.alArrancar, kEnUso.despues, kEnUso.despues}},
     // The data is whole: the user needs write permission, not a backup.
     {DefectoCopia::AMedioGuardar, {kIdMsgGuardadoAMedias, kIdMsgGuardadoCortadoCopia, kIdMsgCopiaAMedias}},
     {DefectoCopia::DiarioSinPermiso, {kIdMsgDiarioSinPermiso, kIdMsgDiarioSinPermisoCopia, 0, Huecos::ConDiario}},
@@ -25,7 +33,7 @@ constexpr std::pair<DefectoCopia, TextosDefecto> kTextos[] = {
     // Never a hint that the journal came from elsewhere: without it the file keeps part of a save.
     {DefectoCopia::DanadaConDiario, {kIdMsgDanadaConDiario, kIdMsgDanadaConDiarioCopia, 0, Huecos::ConDiario, true}},
     {DefectoCopia::ModoWal, {kIdMsgBaseEnModoWal}},
-    {DefectoCopia::DiscoLleno, {kIdMsgSinSitioParaApartar, kIdMsgDiscoLleno, 0, Huecos::ConCarpetaYMegas}},
+    {DefectoCopia::DiscoLleno, {kIdMsgSinSitioParaApartar, kDiscoLleno, 0, Huecos::ConCarpetaYMegas}},
     {DefectoCopia::SinAcceso, {0, kIdMsgSinAccesoCopia}},
     {DefectoCopia::SinLectura, {0, kIdMsgSinLecturaCopia}},
     {DefectoCopia::Fallo, {0, kIdMsgFalloCopia}},

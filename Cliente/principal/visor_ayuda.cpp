@@ -9,15 +9,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "compartido/captions.h"
 #include "compartido/modal.h"
 
 namespace oxalde {
 
 VentanaAyuda::VentanaAyuda(QWidget* propietario)
-    : QWidget(propietario, Qt::Window), navegador_(new QTextBrowser(this)) {
+    : QWidget(propietario, Qt::Window), navegador_(Nombrado(new QTextBrowser(this), "navegador")) {
     setObjectName(QStringLiteral("VentanaAyuda"));
     setAttribute(Qt::WA_DeleteOnClose);
-    navegador_->setObjectName(QStringLiteral("navegador"));
     auto* capas = new QVBoxLayout(this);
     capas->setContentsMargins(0, 0, 0, 0);
     capas->addWidget(navegador_);

@@ -47,8 +47,7 @@ const Columna kColumnas[] = {
 bool Abrir() { return cDecLista::Instancia().MODO() == kListaAbrir; }
 
 EtiquetaEnlace* Imagen(QPushButton* boton, const char* nombre, QStyle::StandardPixmap figura) {
-    auto* pic = new EtiquetaEnlace(boton);
-    pic->setObjectName(QString::fromLatin1(nombre));
+    auto* pic = Nombrado(new EtiquetaEnlace(boton), nombre);
     pic->setPixmap(boton->style()->standardPixmap(figura));
     pic->move(6, (boton->sizeHint().height() - pic->pixmap().height()) / 2);
     return pic;
@@ -58,25 +57,19 @@ EtiquetaEnlace* Imagen(QPushButton* boton, const char* nombre, QStyle::StandardP
 
 FrmDecLista::FrmDecLista(QWidget* parent)
     : VentanaHija(QStringLiteral("FrmDecLista"), parent),
-      flx_(new FlexGrid),
-      lblayuda_(new QLabel),
-      lblResultado_(new QLabel(QStringLiteral("0 declarantes seleccionados"))),
-      picasc_(new QLabel(flx_->horizontalHeader()->viewport())),
-      cmdAceptar_(new QPushButton),
-      cmdCancelar_(new QPushButton(QStringLiteral("    &Cancelar"))) {
-    flx_->setObjectName(QStringLiteral("flxDeclarantes"));
+      flx_(Nombrado(new FlexGrid, "flxDeclarantes")),
+      lblayuda_(Nombrado(new QLabel, "lblayuda")),
+      lblResultado_(Nombrado(new QLabel(QStringLiteral("0 declarantes seleccionados")), "lblResultado")),
+      picasc_(Nombrado(new QLabel(flx_->horizontalHeader()->viewport()), "picasc")),
+      cmdAceptar_(Nombrado(new QPushButton, "cmdAceptar")),
+      cmdCancelar_(Nombrado(new QPushButton(QStringLiteral("    &Cancelar")), "cmdCancelar")) {
     // The columns' widths were made for a small font.
     QFont letra = flx_->font();
     letra.setPointSize(8);
     flx_->setFont(letra);
-    lblayuda_->setObjectName(QStringLiteral("lblayuda"));
     lblayuda_->setWordWrap(true);
-    lblResultado_->setObjectName(QStringLiteral("lblResultado"));
-    picasc_->setObjectName(QStringLiteral("picasc"));
     picasc_->setPixmap(style()->standardPixmap(QStyle::SP_ArrowUp).scaled(12, 12, Qt::KeepAspectRatio));
     picasc_->hide();
-    cmdAceptar_->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdCancelar_->setObjectName(QStringLiteral("cmdCancelar"));
     for (QPushButton* b : {cmdAceptar_, cmdCancelar_}) b->setMinimumWidth(130);
     PicAce_ = Imagen(cmdAceptar_, "PicAce", QStyle::SP_DialogOpenButton);
     PicEli_ = Imagen(cmdAceptar_, "PicEli", QStyle::SP_TrashIcon);

@@ -15,7 +15,7 @@
 #include "controles/entrada.h"
 #include "compartido/claves_declaracion.h"
 #include "compartido/imagenes.h"
-#include "impresion/cImOf.h"
+#include "compartido/cImOf.h"
 #include "registro/cDecDatos.h"
 #include "compartido/cDecResumen.h"
 #include "registro/declaraciones.h"

@@ -23,15 +23,6 @@
 
 namespace oxalde {
 
-namespace {
-
-template <class T>
-T* Nuevo(QWidget* padre, const char* nombre) {
-    return Nombrado(new T(padre), nombre);
-}
-
-}  // namespace
-
 void FrmDecResumen::CrearControles() {
     auto* Label2 = NuevaEtiqueta(this, "Label2");
     Negrita(Label2);
@@ -58,7 +49,7 @@ void FrmDecResumen::CrearControles() {
 }
 
 void FrmDecResumen::CrearGrid() {
-    flxDeclaraciones_ = Nuevo<FlexGrid>(this, "flxDeclaraciones");
+    flxDeclaraciones_ = Nombrado(new FlexGrid(this), "flxDeclaraciones");
     ColocarEnTwips(flxDeclaraciones_, 120, 1080, 6720, 4380);
     flxDeclaraciones_->ForeColorSel(Qt::black);
     picasc_ = NuevaEtiqueta(this, "picasc");
@@ -81,10 +72,10 @@ void FrmDecResumen::CrearGrid() {
 }
 
 void FrmDecResumen::CrearOpciones() {
-    FraOpciones_ = Nuevo<QGroupBox>(this, "FraOpciones");
+    FraOpciones_ = Nombrado(new QGroupBox(this), "FraOpciones");
     ColocarEnTwips(FraOpciones_, 6960, 1080, 2460, 4380);
-    ImgPer_ = Nuevo<EtiquetaEnlace>(FraOpciones_, "ImgPer");
-    ImgTra_ = Nuevo<EtiquetaEnlace>(FraOpciones_, "ImgTra");
+    ImgPer_ = Nombrado(new EtiquetaEnlace(FraOpciones_), "ImgPer");
+    ImgTra_ = Nombrado(new EtiquetaEnlace(FraOpciones_), "ImgTra");
     for (auto* img : {ImgPer_, ImgTra_}) img->setCursor(Qt::PointingHandCursor);
     ColocarEnTwips(ImgPer_, 120, 300, 600, 600);
     ColocarEnTwips(ImgTra_, 120, 2340, 600, 600);
@@ -104,7 +95,7 @@ void FrmDecResumen::CrearOpciones() {
 }
 
 void FrmDecResumen::CrearCabecera() {
-    FraNueva_ = Nuevo<QGroupBox>(this, "FraNueva");
+    FraNueva_ = Nombrado(new QGroupBox(this), "FraNueva");
     ColocarEnTwips(FraNueva_, 6960, 1080, 2460, 4380);
     FraNueva_->hide();
     Label1_ = NuevaEtiqueta(FraNueva_, "Label1");
@@ -117,18 +108,18 @@ void FrmDecResumen::CrearCabecera() {
     lblfecha_ = NuevaEtiqueta(FraNueva_, "lblfecha");
     lblFormato_ = NuevaEtiqueta(FraNueva_, "lblFormato");
     ColocarEnTwips(lblFormato_, 960, 1560, 1300, 240);
-    txtejer_ = Nuevo<Pindaro>(FraNueva_, "txtejer");
+    txtejer_ = Nombrado(new Pindaro(FraNueva_), "txtejer");
     // Four digits: a year the header can hold (a fifth digit could overflow it).
     txtejer_->modo(Pindaro::Entero);
     txtejer_->formato(QString::fromLatin1(kFormatoCifras));
     txtejer_->enteros(4);
     txtejer_->maxlength(4);
     txtejer_->KeyPress = [](char32_t& c) { SoloNumeros(c); };
-    cmbperiodo_ = Nuevo<ComboLista>(FraNueva_, "cmbperiodo");
-    cmbmodelo_ = Nuevo<ComboLista>(FraNueva_, "cmbmodelo");
-    txtfecha_ = Nuevo<CajaFecha>(FraNueva_, "txtfecha");
+    cmbperiodo_ = Nombrado(new ComboLista(FraNueva_), "cmbperiodo");
+    cmbmodelo_ = Nombrado(new ComboLista(FraNueva_), "cmbmodelo");
+    txtfecha_ = Nombrado(new CajaFecha(FraNueva_), "txtfecha");
     for (int i = 0; i < 2; ++i) {
-        ImgNueva_[i] = Nuevo<EtiquetaEnlace>(FraNueva_, i == 0 ? "ImgNueva0" : "ImgNueva1");
+        ImgNueva_[i] = Nombrado(new EtiquetaEnlace(FraNueva_), i == 0 ? "ImgNueva0" : "ImgNueva1");
         ImgNueva_[i]->setFocusPolicy(Qt::NoFocus);
         ColocarEnTwips(ImgNueva_[i], i == 0 ? 480 : 1440, 3240, 480, 480);
         connect(ImgNueva_[i], &EtiquetaEnlace::clicked, this, [this, i] {
@@ -162,9 +153,9 @@ void FrmDecResumen::CrearBotones() {
         {cmdCerrar_, PicCerrar_, "cmdCerrar", "PicCerrar", 7680, &FrmDecResumen::cmdCerrar_Click},
     };
     for (Boton& b : botones) {
-        b.cmd = Nuevo<QPushButton>(this, b.nombre);
+        b.cmd = Nombrado(new QPushButton(this), b.nombre);
         ColocarEnTwips(b.cmd, b.izquierda, 6000, 1560, 480);
-        b.pic = Nuevo<EtiquetaEnlace>(this, b.imagen);
+        b.pic = Nombrado(new EtiquetaEnlace(this), b.imagen);
         ColocarEnTwips(b.pic, b.izquierda + 90, 6090, 300, 300);
         b.pic->raise();
         connect(b.cmd, &QPushButton::clicked, this, b.accion);

@@ -13,6 +13,7 @@
 #include "controles/entrada.h"
 #include "registro/cDecDatos.h"
 #include "registro/frmDecDatos.h"
+#include "compartido/captions.h"
 #include "compartido/general.h"
 #include "compartido/procedimientos.h"
 #include "vb/formato.h"
@@ -44,8 +45,7 @@ void frmDecDatos::CrearListas() {
     };
     for (const Definicion& d : definiciones) {
         Lista& l = d.lista;
-        l = {new QListWidget(this), d.boton, d.nombreCaja, d.codigo, d.siguiente, d.ancho, d.alto};
-        l.lista->setObjectName(QString::fromLatin1(d.nombre));
+        l = {Nombrado(new QListWidget(this), d.nombre), d.boton, d.nombreCaja, d.codigo, d.siguiente, d.ancho, d.alto};
         l.lista->hide();
         l.lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         l.lista->installEventFilter(this);

@@ -21,7 +21,7 @@
 #include "impresion/FrmImOf.h"
 #include "impresion/ImpresoraGrabadora.h"
 #include "impresion/ImpresoraQt.h"
-#include "impresion/cImOf.h"
+#include "compartido/cImOf.h"
 #include "compartido/imagenes.h"
 #include "compartido/cDecResumen.h"
 
@@ -36,7 +36,7 @@ protected:
 
     void SetUp() override {
         Principal::SetUp();
-        GarobelLib_Registrar();
+        GarobelLib::RegistrarClases();
         EstablecerImpresora(impresora);
         Sql("INSERT INTO T01_DECLARANTES (T01_CSCO, T01_DNI, T01_NOMBRE) VALUES (7, '12345678Z', 'KELMORIAKO DENDA')");
         Sql("INSERT INTO T02_COMUNDECLA (T02_CSCO, T02_MODELO, T02_MODO, T02_FECHA, T02_EJERCICIO, T02_PERIODO, "

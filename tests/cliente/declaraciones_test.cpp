@@ -16,7 +16,7 @@
 #include "form731/FrmDatos731.h"
 #include "form731/cDatos731.h"
 #include "cliente/ventana_prueba.h"
-#include "impresion/cImOf.h"
+#include "compartido/cImOf.h"
 #include "registro/FrmDecResumen.h"
 #include "compartido/cDecResumen.h"
 

@@ -8,7 +8,7 @@
 
 #include "cliente/prueba.h"
 #include "impresion/ImpresoraGrabadora.h"
-#include "impresion/cImOf.h"
+#include "compartido/cImOf.h"
 #include "GarobelLib/registro.h"
 
 namespace prueba {
@@ -19,7 +19,7 @@ protected:
 
     void SetUp() override {
         Programa::SetUp();
-        GarobelLib_Registrar();
+        GarobelLib::RegistrarClases();
         oxalde::EstablecerImpresora(impresora);
         auto& o = oxalde::cImOf::Instancia();
         o.PERIODO(QString());

@@ -31,7 +31,7 @@ protected:
 
     void SetUp() override {
         Principal::SetUp();
-        GarobelLib_Registrar();
+        GarobelLib::RegistrarClases();
         salida.setAutoRemove(!qEnvironmentVariableIsSet("OXALDE_CONSERVAR_PDF"));
         if (!salida.autoRemove()) std::cout << "PDF: " << salida.path().toStdString() << std::endl;
         EstablecerImpresora(std::make_shared<ImpresoraQt>(ImpresoraQt::Pdf, salida.path()));

@@ -86,15 +86,13 @@ TEST(Cadenas, CadaIdQueElProgramaPideExisteEnAmbosIdiomas) {
 TEST(Captions, UnaTablaPoneCadaTextoYRechazaLoQueNoExiste) {
     QWidget ventana;
     ventana.setObjectName("ventana");
-    auto* suelta = new QLabel(&ventana);
-    auto* conCaja = new QLabel(&ventana);
-    auto* caja = new QLineEdit(&ventana);
-    auto* boton = new QPushButton(&ventana);
-    auto* otro = new QPushButton(&ventana);
-    auto* tira = new QTabBar(&ventana);
+    auto* suelta = Nombrado(new QLabel(&ventana), "suelta");
+    auto* conCaja = Nombrado(new QLabel(&ventana), "conCaja");
+    auto* caja = Nombrado(new QLineEdit(&ventana), "caja");
+    auto* boton = Nombrado(new QPushButton(&ventana), "boton");
+    auto* otro = Nombrado(new QPushButton(&ventana), "otro");
+    auto* tira = Nombrado(new QTabBar(&ventana), "tira");
     tira->addTab({});
-    Nombrar(
-        {{suelta, "suelta"}, {conCaja, "conCaja"}, {caja, "caja"}, {boton, "boton"}, {otro, "otro"}, {tira, "tira"}});
     conCaja->setBuddy(caja);
     constexpr Caption kFilas[] = {{"", 155},
                                   {"suelta", 118},

@@ -11,7 +11,7 @@
 namespace {
 
 std::shared_ptr<GarobelLib::cMiscelaneos> Crear() {
-    GarobelLib_Registrar();
+    GarobelLib::RegistrarClases();
     return com::CreateObject<GarobelLib::cMiscelaneos>("GarobelLib.cMiscelaneos");
 }
 

@@ -11,7 +11,7 @@ namespace {
 // (type 0), "E" community (type 2).
 class ChequeoT04 : public prueba::ConBase {
 protected:
-    void SetUp() override { GarobelLib_Registrar(); }
+    void SetUp() override { GarobelLib::RegistrarClases(); }
     cT04 t;
     std::string fecha = "20120930";
     void Recorrer(std::initializer_list<prueba::Paso> pasos) {

@@ -1,4 +1,4 @@
-#include "impresion/cImOf.h"
+#include "compartido/cImOf.h"
 
 namespace oxalde {
 
