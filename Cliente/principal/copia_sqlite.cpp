@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "compartido/clase_motor.h"
+#include "dao/diario.h"
 #include "principal/carpeta_trabajo.h"
 #include "vb/error.h"
 
@@ -146,22 +148,68 @@ bool Existe(const QString& ruta) {
     return archivo.exists() || archivo.isSymLink();
 }
 
+// Whether the engine would read into the file what lies beside it: the journal of a write cut
+// short, or a write-ahead log.
+bool ConAlgoQueLeer(const QString& ruta) {
+    const QFileInfo log(ruta + QStringLiteral("-wal"));
+    return dao::DiarioPorDeshacer(QFile::encodeName(ruta).toStdString()) || (log.isFile() && log.size() > 0);
+}
+
+// The file as the engine makes it of what lies beside it, where the engine may write: the file
+// and its companions copied into the scratch folder, each only its owner may read and write, and
+// read there, which rolls the journal back into the copy or writes the log into it. Whatever the
+// engine then finds in it (not a database, damaged) is the earlier file's own; a companion it has
+// not read in is raised with what it met.
+QString EnteraAparte(const QString& ruta, const CarpetaTrabajo& trabajo) {
+    const QString copia = trabajo.Ruta(QStringLiteral("entera"));
+    for (const char* sufijo : {"", "-journal", "-wal"}) {
+        const QString de = ruta + QLatin1String(sufijo), a = copia + QLatin1String(sufijo);
+        if (*sufijo && !QFileInfo(de).isFile()) continue;
+        CopiarArchivo(de, a, QFileInfo(ruta).path());
+        chmod(QFile::encodeName(a).constData(), S_IRUSR | S_IWUSR);
+    }
+    try {
+        const Conexion entera(copia, SQLITE_OPEN_READWRITE, ruta);
+        if (const int rc = entera.Leer(); rc != SQLITE_OK) entera.Fallo(rc);
+    } catch (const vb::Error&) {
+        if (ConAlgoQueLeer(copia)) throw;
+    }
+    return copia;
+}
+
+// A file the engine may not make whole where it lies (read-only, or its journal) is made whole
+// aside and takes its place, with its mode, in one step: the journal still beside it then holds
+// only what the file already holds, and rolling it back again changes nothing.
+void PonerEntera(const QString& ruta, const CarpetaTrabajo& trabajo) {
+    struct stat modo {};
+    if (stat(QFile::encodeName(ruta).constData(), &modo) != 0) FalloDeArchivo(errno, std::strerror(errno), ruta);
+    const QString entera = EnteraAparte(ruta, trabajo);
+    chmod(QFile::encodeName(entera).constData(), modo.st_mode & 07777);
+    Paso();
+    MoverEnSuSitio(entera, ruta);
+    Paso();
+    SincronizarCarpeta(QFileInfo(ruta).absolutePath());
+}
+
 // The earlier file made whole before it goes, so that a kill before the new one takes its place
 // leaves it as its last finished write did: the engine rolls a journal beside it (a write cut
 // short) back into it and writes a log back into it, then holds its write lock, so that no other
-// connection starts a journal beside it until it is replaced. Another program writing it is raised
-// as such, naming it, with nothing changed; whatever else the engine meets (not a database, damaged,
-// read-only) leaves it as it is: it is being replaced anyway.
-std::unique_ptr<Conexion> SujetarAnterior(const QString& ruta) {
-    if (!Existe(ruta + QStringLiteral("-journal")) && !Existe(ruta + QStringLiteral("-wal"))) return nullptr;
+// connection starts a journal beside it until it is replaced. Another program holding that lock,
+// whether it has written yet or not, is raised as such, naming the file, with nothing changed.
+// A file the engine cannot write is made whole aside when something lies beside it to be read
+// in; whatever else the engine meets (not a database, damaged) leaves it as it is: it is being
+// replaced anyway.
+std::unique_ptr<Conexion> SujetarAnterior(const QString& ruta, const CarpetaTrabajo& trabajo) {
+    if (!Existe(ruta)) return nullptr;
     try {
         auto anterior = std::make_unique<Conexion>(ruta, SQLITE_OPEN_READWRITE, ruta);
         if (const int rc = anterior->Sujetar(); rc != SQLITE_OK) anterior->Fallo(rc);
         return anterior;
     } catch (const vb::Error& e) {
         if (ClaseMotorDe(e) == ClaseMotor::Bloqueo) throw;
-        return nullptr;
     }
+    if (ConAlgoQueLeer(ruta)) PonerEntera(ruta, trabajo);
+    return nullptr;
 }
 
 // What still lies beside the earlier file goes with it into the scratch folder, and with that
@@ -184,7 +232,7 @@ void ApartarAcompanantes(const QString& ruta, const CarpetaTrabajo& trabajo) {
 void Reemplazar(const QString& temporal, const QString& destino, const CarpetaTrabajo& trabajo) {
     const QString carpeta = QFileInfo(destino).absolutePath();
     Paso();
-    const auto anterior = SujetarAnterior(destino);
+    const auto anterior = SujetarAnterior(destino, trabajo);
     Paso();
     ApartarAcompanantes(destino, trabajo);
     Paso();

@@ -79,6 +79,7 @@ protected:
         const QString copia = dir.filePath("copia.mdb");
         for (const QString sufijo : {"", "-journal", "-wal"})
             if (sufijo.isEmpty() || conDiario) QFile::copy(ruta + sufijo, copia + sufijo);
+        QFile::setPermissions(copia, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         sqlite3* db = nullptr;
         sqlite3_stmt* st = nullptr;
         sqlite3_open_v2(copia.toLocal8Bit().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -344,10 +345,11 @@ TEST_F(Copia, UnDiarioQueNoEsDeLaBaseSeDiceAlCopiarYAlRestaurarSinCambiarNada) {
 }
 
 // The earlier backup, and the "_Anterior" copy a restore replaces, with the journal of another
-// tool's write into it cut short beside it: the new file takes its place whole, and any tool that
-// opens it for writing finds it so. Killed at each step of the replacement, it leaves the earlier
-// file whole with its journal, the earlier file rolled back, or the new file alone, never the new
-// file beside the earlier one's journal; the next backup or restore then ends as an unbroken one.
+// tool's write into it cut short beside it, the file writable or read-only (which the engine cannot
+// roll back where it lies): the new file takes its place whole, and any tool that opens it for
+// writing finds it so. Killed at each step of the replacement, it leaves the earlier file whole
+// with its journal, the earlier file rolled back, or the new file alone, never the new file beside
+// the earlier one's journal; the next backup or restore then ends as an unbroken one.
 TEST_F(Copia, UnArchivoSustituidoSeVaConSuDiario) {
     Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
         "INSERT INTO T01_DECLARANTES (T01_DNI, T01_NOMBRE) SELECT '12345678Z', 'COPIA ' || i FROM n");
@@ -356,12 +358,18 @@ TEST_F(Copia, UnArchivoSustituidoSeVaConSuDiario) {
     Sql("DELETE FROM T01_DECLARANTES WHERE T01_CSCO > 2");
     const std::string vieja = "ok|300", nueva = "ok|2";
     respuesta = vbYes;
-    int pasos = 1000;  // the restore: the backup's steps, those of its replacement (its install is cut elsewhere)
-    for (const bool copia : {true, false}) {
+    int pasos = 0;  // the restore: the backup's steps, those of its replacement (its install is cut elsewhere)
+    for (const auto& [copia, soloLectura] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
         const QString archivo = copia ? Copia_() : Anterior(), diario = archivo + "-journal";
-        SCOPED_TRACE(archivo.toStdString());
+        SCOPED_TRACE(archivo.toStdString() + (soloLectura ? " read-only" : ""));
+        const auto poner = [&](const QByteArray& bytes) {
+            QFile::remove(archivo);
+            Escribir(archivo, bytes);
+            if (soloLectura) QFile::setPermissions(archivo, QFileDevice::ReadOwner);
+        };
         Escribir(archivo, grande);
         MatarAlConfirmar([&] { BdPrueba::Ejecutar(archivo.toStdString(), "DELETE FROM T01_DECLARANTES"); });
+        if (soloLectura) QFile::setPermissions(archivo, QFileDevice::ReadOwner);
         const QByteArray antes = prueba::Leer(archivo), antesDiario = prueba::Leer(diario);
         mensajes.clear();
         copia ? Componente(true)->CrearBackup() : void(Componente(false)->CrearRestore());
@@ -370,11 +378,12 @@ TEST_F(Copia, UnArchivoSustituidoSeVaConSuDiario) {
         const QStringList archivos = Archivos(QFileInfo(archivo).path());
         EXPECT_FALSE(archivos.contains("/" + QFileInfo(diario).fileName()));
         int paso = 1;
-        for (; paso < pasos; ++paso) {
-            Escribir(archivo, antes);
+        for (; copia || paso < pasos; ++paso) {
+            poner(antes);
             Escribir(diario, antesDiario);
             brunsel::ConexionDAO().Soltar();
             if (fork() == 0) {
+                if (soloLectura && !prueba::SujetarAModos()) _exit(3);
                 std::optional<CapaMortal> capa;
                 EstablecerPasoReemplazo([&] {
                     if (!capa) capa.emplace(paso);
@@ -394,7 +403,7 @@ TEST_F(Copia, UnArchivoSustituidoSeVaConSuDiario) {
             EXPECT_EQ(Archivos(QFileInfo(archivo).path()), archivos) << paso;
         }
         EXPECT_GT(paso, 5);  // each step of the replacement, and the engine's roll-back, were cut
-        pasos = paso;
+        if (copia) pasos = paso;
     }
     // The earlier backup in the write-ahead-log mode of another tool, killed with its log beside it.
     Escribir(Copia_(), grande);
@@ -409,15 +418,27 @@ TEST_F(Copia, UnArchivoSustituidoSeVaConSuDiario) {
     Componente(true)->CrearBackup();
     EXPECT_EQ(Abierta(Copia_(), true), nueva);
     EXPECT_EQ(Archivos(CarpetaCopias()), QStringList{"7312Mod_Bak.mdb"});
-    // Another program in the middle of a write into it: in use, naming it, and nothing changes.
-    GuardadoDetenido escritura([this] { BdPrueba::Ejecutar(Copia_().toStdString(), "DELETE FROM T01_DECLARANTES"); });
-    const QByteArray antes = prueba::Leer(Copia_());
-    CapaSinEsperas sinEsperas;
-    Componente(true)->CrearBackup();
-    EXPECT_EQ(mensajes.back().texto,
-              LoadResString(346) + "\n" + LoadResString(9105).arg(QDir::toNativeSeparators(Copia_())));
-    EXPECT_EQ(prueba::Leer(Copia_()), antes);
-    escritura.Seguir();
+    // Another program holding its write lock, in the middle of a write into it or before its first
+    // write: in use, naming it, and nothing changes; that program's write then goes into the file.
+    for (const bool escrito : {true, false}) {
+        SCOPED_TRACE(escrito ? "written" : "not written yet");
+        std::optional<GuardadoDetenido> escritura;
+        sqlite3* otro = nullptr;
+        if (escrito)
+            escritura.emplace([this] { BdPrueba::Ejecutar(Copia_().toStdString(), "DELETE FROM T01_DECLARANTES"); });
+        else if (sqlite3_open(Copia_().toLocal8Bit().constData(), &otro) == SQLITE_OK)
+            sqlite3_exec(otro, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        const QByteArray antes = prueba::Leer(Copia_());
+        CapaSinEsperas sinEsperas;
+        Componente(true)->CrearBackup();
+        EXPECT_EQ(mensajes.back().texto,
+                  LoadResString(346) + "\n" + LoadResString(9105).arg(QDir::toNativeSeparators(Copia_())));
+        EXPECT_EQ(prueba::Leer(Copia_()), antes);
+        if (escritura) continue;
+        EXPECT_EQ(sqlite3_exec(otro, "DELETE FROM T01_DECLARANTES; COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(otro);
+        EXPECT_EQ(Abierta(Copia_(), false), "ok|0");
+    }
 }
 
 // A database damaged on the disk (a table's page overwritten): the engine copies its pages as they
