@@ -22,6 +22,7 @@ void VentanaHija::Activar() { Form_Activate(); }
 // a deletion asked from there would already run in any event processing of the handler that
 // asked for the unload (a window opened next may let pending events run while it loads).
 void VentanaHija::Descargar() {
+    descargaPedida_ = true;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         sub->close();
     } else {

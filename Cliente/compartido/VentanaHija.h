@@ -36,9 +36,12 @@ protected:
     virtual void Form_Activate() {}
     virtual void Form_Unload() {}
     void closeEvent(QCloseEvent* evento) override;
+    // Whether the program closes the window (Descargar), not the user with its close box.
+    bool DescargaPedida() const { return descargaPedida_; }
 
 private:
     bool descargada_ = false;
+    bool descargaPedida_ = false;
 };
 
 }  // namespace oxalde

@@ -254,10 +254,11 @@ void FrmImOf::btnAceptar_Click() {
             ++hechas;
         }
     } catch (...) {
-        // The failed copy's job is discarded already; the dialog stays open for another try.
+        // The failed copy's job is discarded already; the dialog stays open for another try. A
+        // file another program keeps locked is said in the user's words, naming it.
         QApplication::restoreOverrideCursor();
         const vb::Error error = ErrorDe(std::current_exception());
-        MsgBox(Cadena(kIdMsgErrorImpresion) + u'\n' + QString::fromStdString(error.Description()) + u'\n' +
+        MsgBox(Cadena(kIdMsgErrorImpresion) + u'\n' + DescripcionFallo(error) + u'\n' +
                    Cadena(kIdMsgCopiasImpresas).arg(hechas).arg(copias.size()),
                vbExclamation, windowTitle());
         return;

@@ -218,7 +218,12 @@ void MDI7312::Anadir_captions() { EscribirCaptions(*this, kCaptions); }
 void MDI7312::DescargarFormularios(const QString& nombreVentana) {
     for (QMdiSubWindow* sub : area_->subWindowList()) {
         QWidget* hija = sub->widget();
-        if (!hija || hija->objectName() != nombreVentana) sub->close();
+        if (hija && hija->objectName() == nombreVentana) continue;
+        // Closed by the program: a window that waits for the next one before closing goes now.
+        if (auto* v = qobject_cast<VentanaHija*>(hija))
+            v->Descargar();
+        else
+            sub->close();
     }
     for (QWidget* ventana : QApplication::topLevelWidgets()) {
         const Qt::WindowType tipo = ventana->windowType();

@@ -1,5 +1,6 @@
 #include "registro/frmDecDatos.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QGridLayout>
@@ -363,6 +364,8 @@ void frmDecDatos::cmdAceptar_Click() {
         r.NOMBRE(d.NOMBRE());
     } else {
         r.CSDE(0);
+        IrADeclaraciones();
+        return;
     }
     aceptado_ = true;
     Descargar();
@@ -370,33 +373,46 @@ void frmDecDatos::cmdAceptar_Click() {
 
 void frmDecDatos::cmdCancelar_Click() {
     cancelarPulsado_ = true;
-    Descargar();
+    // A cancelled new taxpayer leaves the user at the main window.
+    if (cDecDatos::Instancia().MODO() != kModoExistente) {
+        Descargar();
+        return;
+    }
+    cDecResumen::Instancia().ENTRADA(kEntradaVuelta);
+    cDecResumen::Instancia().CSDE(0);
+    IrADeclaraciones();
+}
+
+// Nothing saved: while the declarations window cannot open (a file another program keeps
+// locked), this one stays with what it holds and says why once, under its own caption.
+void frmDecDatos::IrADeclaraciones() {
+    DarPasoA([this](VentanaPrincipal& p) { p.MostrarDeclaraciones(this); });
+}
+
+// The close box is Cancel. For an existing taxpayer it runs once the close is over, so that the
+// window closes only when its declarations open in its place.
+void frmDecDatos::closeEvent(QCloseEvent* evento) {
+    if (!DescargaPedida() && cDecDatos::Instancia().MODO() == kModoExistente) {
+        evento->ignore();
+        QTimer::singleShot(0, this, &frmDecDatos::cmdCancelar_Click);
+        return;
+    }
+    VentanaHija::closeEvent(evento);
 }
 
 void frmDecDatos::Form_Unload() {
     entrada_->Descargando();
-    const bool guardado = aceptado_ && datosModificados_;
-    // After a save the menus are read only once the declarations window has opened, or has said
-    // why it could not (below): reading them may meet the same lock, whose message must not come
-    // before the one that says the taxpayer was saved.
-    if (!guardado) RefrescarMenuPrincipal();
-    const bool existente = cDecDatos::Instancia().MODO() == kModoExistente;
-    // Whatever closed the window without a save is Cancel: the button, its picture, the
-    // keyboard or the close box.
+    // Without a save the window closes for the declarations window, which sets the menus, or
+    // goes back to the main window.
     if (!aceptado_) {
-        cancelarPulsado_ = true;
-        if (existente) {
-            cDecResumen::Instancia().ENTRADA(kEntradaVuelta);
-            cDecResumen::Instancia().CSDE(0);
-        }
-    }
-    if (cancelarPulsado_ && !existente) return;
-    if (!guardado) {
-        MostrarSiguiente([] { return new FrmDecResumen; });
+        RefrescarMenuPrincipal();
         return;
     }
-    // The taxpayer is stored whatever keeps its declarations from opening: said so first, lest
-    // the user type it again as new and be told its NIF is taken.
+    // After a save the menus are read only once the declarations window has opened, or has said
+    // why it could not (below): reading them may meet the same lock, whose message must not come
+    // before the one that says the taxpayer was saved. The taxpayer is stored whatever keeps its
+    // declarations from opening: said so first, lest the user type it again as new and be told
+    // its NIF is taken.
     MostrarSiguiente([] { return new FrmDecResumen; },
                      [titulo = windowTitle()](std::exception_ptr fallo) {
                          RestaurarCursor();

@@ -3,7 +3,8 @@
 // boxes copied into the record as they are left, look-up lists for street type, province and
 // municipality, the library's checks on Accept, the save, and the hand-over to the declarations
 // window. Every way out that is not a successful Accept counts as Cancel: a new taxpayer then
-// leaves the user at the main window, an existing one goes back to its declarations.
+// leaves the user at the main window, an existing one goes back to its declarations. Without a
+// save the window closes only once the declarations window has opened in its place.
 #include <QPointer>
 
 #include "compartido/VentanaHija.h"
@@ -43,6 +44,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
+    void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
 
@@ -88,6 +90,7 @@ private:
 
     void cmdAceptar_Click();
     void cmdCancelar_Click();
+    void IrADeclaraciones();
 
     EntradaVentana* entrada_ = nullptr;
     QFrame* fraDatos_ = nullptr;
@@ -122,7 +125,7 @@ private:
 
     bool datosModificados_ = false;
     bool cancelarPulsado_ = false;
-    bool aceptado_ = false;
+    bool aceptado_ = false;  // saved by Accept
 };
 
 }  // namespace oxalde

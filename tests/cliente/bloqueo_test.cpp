@@ -23,6 +23,10 @@
 #include "compartido/cDecResumen.h"
 #include "registro/frmDecDatos.h"
 #include "controles/FlexGrid.h"
+#include "GarobelLib/registro.h"
+#include "impresion/FrmImOf.h"
+#include "impresion/ImpresoraGrabadora.h"
+#include "impresion/cImOf.h"
 
 using namespace oxalde;
 
@@ -307,6 +311,76 @@ TEST_F(Bloqueo, UnaAccionBloqueadaEnLasDeclaracionesLoDiceUnaVezYLasDeja) {
     Pausa();
     EXPECT_NE(Activa<FrmDatos731>(), nullptr);
     EXPECT_EQ(mensajes.size(), 1u);
+}
+
+// A way out of a window while another program holds the file says the lock once, in the user's
+// language and under the window's caption, and leaves the window open with what it holds; once
+// the file is free the same way out goes through. An existing taxpayer's window (nothing to save),
+// and the print dialog, whose message also counts the copies printed.
+TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
+    struct SinImpresora {
+        ~SinImpresora() { EstablecerImpresora(nullptr); }
+    } sinImpresora;
+    EstablecerImpresora(std::make_shared<ImpresoraGrabadora>());
+    GarobelLib_Registrar();
+    Sql("INSERT INTO T01_DECLARANTES (T01_DNI, T01_NOMBRE, T01_DOMICILIO, T01_CODPROV, T01_CODPOS, T01_CODMUN) "
+        "VALUES ('11111111H', 'BEA', 'NAGUSIA', 20, 20001, 79)");
+    cImOf::Instancia().CSCO(1), cImOf::Instancia().CSDE(Declaracion()), cImOf::Instancia().Modelo("731");
+    Abrir();
+    const auto declarante = [this](const char* tecleado) {
+        return [this, tecleado]() -> QWidget* {
+            cDecDatos::Instancia().MODO("C"), cDecDatos::Instancia().CSCO(1);
+            ventana->MostrarHija(new frmDecDatos);
+            if (*tecleado) Teclear(Control<QLineEdit>(Hija<frmDecDatos>(), "txtnombre"), tecleado);
+            return Hija<frmDecDatos>();
+        };
+    };
+    std::unique_ptr<FrmImOf> dialogo;
+    const auto imprimir = [&]() -> QWidget* { return (dialogo = std::make_unique<FrmImOf>()).get(); };
+    const auto pulsar = [](const char* b) {
+        return [b](QWidget* w) { QTest::mouseClick(Control(w, b), Qt::LeftButton); };
+    };
+    const struct {
+        const char* caso;
+        int idioma;
+        std::function<QWidget*()> abrir;
+        std::function<void(QWidget*)> salir;
+        const char* mensaje;  // %1 the lock's own text
+    } casos[] = {
+        {"taxpayer, Cancel", 0, declarante("BEA BIS"), pulsar("cmdCancelar"), "%1"},
+        {"taxpayer, unchanged Accept", 0, declarante(""), pulsar("cmdAceptar"), "%1"},
+        {"taxpayer, close box", kDesplEuskera, declarante("BEA BIS"), [](QWidget* w) { w->parentWidget()->close(); },
+         "%1"},
+        {"print", 0, imprimir, pulsar("btnAceptar"),
+         "Se ha producido un error al imprimir:\n%1\nCopias ya impresas: 0 de 2"},
+        {"print, Basque", kDesplEuskera, imprimir, pulsar("btnAceptar"),
+         "Errore bat gertatu da inprimatzean:\n%1\nInprimatutako aleak: 0 / 2"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        DesplIdioma = c.idioma;
+        cFecha::Instancia().fecidioma(c.idioma ? "E" : "C");
+        QPointer<QWidget> w = c.abrir();
+        w->show();
+        auto* nombre = w->findChild<QLineEdit*>("txtnombre");
+        const QString tenia = nombre ? nombre->text() : QString();
+        mensajes.clear(), titulos.clear();
+        {
+            OtroPrograma otro(Mod());
+            c.salir(w);
+            Pausa();
+        }
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(mensajes[0].texto.toStdString(), QString(c.mensaje).arg(EnUso(Mod())).toStdString());
+        EXPECT_EQ(titulos[0], w->windowTitle());
+        ASSERT_TRUE(w->isVisible());
+        EXPECT_EQ(nombre ? nombre->text() : QString(), tenia);
+        c.salir(w);
+        Pausa();
+        EXPECT_TRUE(!w || !w->isVisible());
+        EXPECT_EQ(mensajes.size(), 1u);
+        ventana->Area()->closeAllSubWindows();
+    }
 }
 
 // A list that cannot be read while another program holds the file: said, and nothing is left
