@@ -26,7 +26,7 @@
 #include "GarobelLib/registro.h"
 #include "impresion/FrmImOf.h"
 #include "impresion/ImpresoraGrabadora.h"
-#include "impresion/cImOf.h"
+#include "compartido/cImOf.h"
 
 using namespace oxalde;
 
@@ -322,7 +322,7 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
         ~SinImpresora() { EstablecerImpresora(nullptr); }
     } sinImpresora;
     EstablecerImpresora(std::make_shared<ImpresoraGrabadora>());
-    GarobelLib_Registrar();
+    GarobelLib::RegistrarClases();
     Sql("INSERT INTO T01_DECLARANTES (T01_DNI, T01_NOMBRE, T01_DOMICILIO, T01_CODPROV, T01_CODPOS, T01_CODMUN) "
         "VALUES ('11111111H', 'BEA', 'NAGUSIA', 20, 20001, 79)");
     cImOf::Instancia().CSCO(1), cImOf::Instancia().CSDE(Declaracion()), cImOf::Instancia().Modelo("731");
