@@ -20,6 +20,7 @@
 #include "intercambio/motivo_sistema.h"
 #include "registro/cDecDatos.h"
 #include "compartido/mostrar_error.h"
+#include "compartido/clase_motor.h"
 #include "compartido/biblioteca.h"
 #include "compartido/cadenas.h"
 #include "compartido/general.h"
@@ -117,8 +118,7 @@ public:
         try {
             if (!Procesar(n, QString::fromStdString(vb::AnsiAUtf8(bytes.toStdString())))) ++c.incorrectos;
         } catch (...) {
-            const vb::Error e = ErrorDe(std::current_exception());
-            Escribir(LineaErrorFallo(n, e.Number(), DescripcionFallo(e)));
+            Fallo(n, ErrorDe(std::current_exception()));
             ++c.incorrectos;
         }
     }
@@ -138,6 +138,19 @@ private:
     bool automatico_;
     PreguntaSustitucion& pregunta_;
     QFile& errores_;
+    bool sinEscrituraDicho_ = false;
+
+    // A register that may not be written refuses every save alike: that is said once, in the
+    // user's words, on the first line it refused.
+    void Fallo(qint32 n, const vb::Error& e) {
+        if (ClaseMotorDe(e) != ClaseMotor::SoloLectura) {
+            Escribir(LineaErrorFallo(n, e.Number(), DescripcionFallo(e)));
+        } else if (!sinEscrituraDicho_) {
+            sinEscrituraDicho_ = true;
+            const QString registro = QDir::toNativeSeparators(RutaBDModificable);
+            Escribir(LineaErrorFallo(n, e.Number(), Cadena(kIdMsgSinEscritura).arg(registro)));
+        }
+    }
 
     // False when the line is wrong (its error lines written).
     bool Procesar(qint32 n, const QString& linea) {

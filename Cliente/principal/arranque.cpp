@@ -17,6 +17,7 @@
 #include "principal/frmInicio.h"
 #include "principal/textos_defecto.h"
 #include "principal/MDI7312.h"
+#include "servicios/aviso.h"
 #include "servicios/registro.h"
 #include "servicios/cTraspaso.h"
 #include "vb/error.h"
@@ -45,6 +46,13 @@ void AvisarSoloLectura(const QString& ruta) {
     const QStringList sin = SinPermisoEscritura(ruta);
     BaseSinEscritura = !sin.isEmpty();
     for (const QString& archivo : sin) MsgBox(TextoBilingue(kIdMsgSinEscritura, archivo), vbExclamation);
+}
+
+// What the library must say to the user itself, shown over the wait cursor of the upgrade.
+void AvisoCriticoDeLaBiblioteca(const std::string& texto) {
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    MsgBox(QString::fromStdString(texto), vbCritical);
+    QGuiApplication::restoreOverrideCursor();
 }
 
 }  // namespace
@@ -139,6 +147,7 @@ void LeerConfiguracion() {
 
 bool Main() {
     brunsel::RegistrarClases();
+    brunsel::EstablecerAvisoCritico(AvisoCriticoDeLaBiblioteca);
     CrearCerrojoQuelvarin();
     LeerVersionPrograma();
     EstablecerRutasBD();

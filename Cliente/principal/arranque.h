@@ -24,7 +24,8 @@ QString TextoBilingue(int id, const QString& archivo, const QString& otro = {});
 QString TextoBilingue(int id, const QStringList& huecos);
 
 // Start-up, in this order: the named lock, LeerVersionPrograma, EstablecerRutasBD,
-// ComprobarBasesDatos, Traspaso, LeerConfiguracion, the splash, then the main window.
+// ComprobarBasesDatos, Traspaso, LeerConfiguracion, the splash, then the main window. First of
+// all, what the library must say to the user itself is given a critical message box.
 // False when the program is to end without showing its windows. Errors reach the caller.
 bool Main();
 

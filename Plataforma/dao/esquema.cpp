@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <optional>
 #include <regex>
 
 namespace dao {
@@ -157,6 +158,12 @@ vb::Long Contar(Database& db, const std::string& tabla) {
     return rs->Fields(0).CLng();
 }
 
+std::optional<Field> Buscar(Database& db, const std::string& tabla, const std::string& campo) {
+    for (auto& f : Fields(db, tabla))
+        if (Mayusculas(f.Name) == Mayusculas(campo)) return f;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<Field> Fields(Database& db, const std::string& tabla) {
@@ -172,9 +179,12 @@ std::vector<Field> Fields(Database& db, const std::string& tabla) {
 }
 
 Field FieldDe(Database& db, const std::string& tabla, const std::string& campo) {
-    for (auto& f : Fields(db, tabla))
-        if (Mayusculas(f.Name) == Mayusculas(campo)) return f;
+    if (auto f = Buscar(db, tabla, campo)) return *f;
     NoEncontrado(campo);
+}
+
+bool TieneCampo(Database& db, const std::string& tabla, const std::string& campo) {
+    return Buscar(db, tabla, campo).has_value();
 }
 
 void AnadirCampoTexto(Database& db, const std::string& tabla, const std::string& campo, int tamano) {

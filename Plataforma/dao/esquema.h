@@ -17,8 +17,11 @@ struct Field {
 
 // The table's fields in column order; a missing table raises 3265 (item not found).
 std::vector<Field> Fields(Database& db, const std::string& tabla);
-// One field by name (names compare without regard to case); a missing one raises 3265.
+// One field by name (names compare without regard to case, as the engine's do); a missing one
+// raises 3265.
 Field FieldDe(Database& db, const std::string& tabla, const std::string& campo);
+// Whether the table has the field, by the same comparison.
+bool TieneCampo(Database& db, const std::string& tabla, const std::string& campo);
 
 // Appends a nullable text field of `tamano` characters whose default is the empty text.
 void AnadirCampoTexto(Database& db, const std::string& tabla, const std::string& campo, int tamano);

@@ -7,6 +7,7 @@
 #include "GarobelLib/algoritmos.h"
 #include "dao/esquema.h"
 #include "general.h"
+#include "servicios/aviso.h"
 
 namespace brunsel {
 namespace {
@@ -74,18 +75,19 @@ bool cTraspaso::Traspaso() {
 }
 
 void cTraspaso::VerificarCampo(const std::string& nombre) {
-    for (const auto& campo : dao::Fields(*db_, kTabla))
-        if (campo.Name == nombre) return;
+    // A column spelt in another case (a file another tool converted or repaired) is, to the
+    // engine, the same column: adding it again would fail on every start.
+    if (dao::TieneCampo(*db_, kTabla, nombre)) return;
     if (nombre == kCampo) CrearCampoCuenta();
 }
 
 void cTraspaso::CrearCampoCuenta() {
     // Existing rows read the default "" (no account). The result amounts are not touched.
+    // A failure is said and the upgrade goes on: the column's look-up after it then fails.
     try {
         dao::AnadirCampoTexto(*db_, kTabla, kCampo, kTamanoAntiguo);
-    } catch (const vb::Error& e) {
-        throw e.ConDescripcion("Se ha producido un error la creación de los campos de la tabla tDeclaraciones: " +
-                               e.Description());
+    } catch (const vb::Error&) {
+        MostrarAvisoCritico("Se ha producido un error la creación de los campos de la tabla tDeclaraciones");
     }
 }
 

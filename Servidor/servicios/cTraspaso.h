@@ -17,6 +17,7 @@ public:
     void mdbPath(std::string v) { mdbPath_ = std::move(v); }  // kept; nothing reads it
     // Answers False; a failure raises its error and leaves the database as it was before the
     // step that failed (the schema change and the account rewrite are each one transaction).
+    // The column that cannot be added is first said to the user (MostrarAvisoCritico).
     bool Traspaso();
 
 private:

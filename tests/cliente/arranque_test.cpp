@@ -28,6 +28,7 @@
 #include "principal/carpeta_trabajo.h"
 #include "principal/frmInicio.h"
 #include "principal/textos_defecto.h"
+#include "servicios/aviso.h"
 
 using namespace oxalde;
 using prueba::Principal;
@@ -859,6 +860,9 @@ TEST_F(Inicio, ArrancaConPresentacionYVentanaPrincipalEnElIdiomaGuardado) {
     EXPECT_EQ(Principales(), 1);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->objectName() == "frmInicio" && w->isVisible());
+    brunsel::MostrarAvisoCritico("Aviso");  // what the library says itself: a critical box
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0].estilo, vbCritical);
     prueba::CerrarPrincipales();
 }
 

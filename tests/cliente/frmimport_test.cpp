@@ -112,6 +112,9 @@ TEST_F(VentanaImportar, AutomaticoEnEuskeraYSinErrores) {
 
 TEST_F(VentanaImportar, ElegirFicheroYFicheroQueFalta) {
     const QString antes = v->txtruta()->text();
+    Pulsar(v->txtruta());  // the box takes neither the focus nor typing
+    QTest::keyClicks(v->txtruta(), "otro.txt");
+    EXPECT_FALSE(v->txtruta()->hasFocus());
     Pulsar(v->imgmodi());  // cancelled
     ASSERT_EQ(dialogos.size(), 1u);
     EXPECT_EQ(dialogos[0].nombre, "Contri.txt");

@@ -247,6 +247,18 @@ TEST_F(Importacion, GuardadoRechazadoYFalloDeLineaSeExplican) {
     EXPECT_EQ(r.contadores, (ContadoresImportacion{1, 0, 1, 0, 0}));
     EXPECT_TRUE(Leer(r.ficheroErrores).startsWith("Linea 1 El DNI-CIF ya est\xE1 registrado\r\n"));
 
+    // A register that may not be written refuses every line: said once, in the user's language.
+    const QString dos = carpeta.filePath("Dos.txt"), mod = QString::fromStdString(bd.Mod());
+    Escribir(dos, LineaValida("22222222J", "B") + "\r\n" + LineaValida("33333333P", "C") + "\r\n");
+    QFile::setPermissions(mod, QFileDevice::ReadOwner);
+    oxalde::DesplIdioma = oxalde::kDesplEuskera;
+    const QString visto = prueba::SinSaltarPermisos(
+        [&] { return QString::fromLatin1(Leer(oxalde::ImportarFichero(dos, true, pregunta).ficheroErrores)); });
+    QFile::setPermissions(mod, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    oxalde::DesplIdioma = 0;
+    EXPECT_TRUE(visto.startsWith("1. lerroa ERROR Nº: 3008: " + oxalde::LoadResString(19103).arg(mod) + "\r\n\r\n"))
+        << visto.toStdString();
+
     // A failing library call: the line is wrong with the error's number and text.
     com::RegistroTemporal roto("Brunsel.cDeclarante", []() -> std::shared_ptr<com::Object> {
         throw vb::Error(3044, "Brunsel", "disk I/O error");

@@ -3,6 +3,7 @@
 
 #include "GarobelLib/algoritmos.h"
 #include "dao/esquema.h"
+#include "servicios/aviso.h"
 #include "servicios/cTraspaso.h"
 #include "servidor/utiles_prueba.h"
 
@@ -42,7 +43,8 @@ protected:
             auto rs = l.BD().OpenRecordset("SELECT * FROM " + nombre + " ORDER BY rowid");
             for (; !rs->Eof(); rs->MoveNext()) {
                 for (int i = 0; i < rs->FieldCount(); ++i)
-                    if (rs->FieldName(i) != "T03_CC") r += prueba::Describir(rs->Fields(i)) + "|";
+                    if (sqlite3_stricmp(rs->FieldName(i).c_str(), "T03_CC") != 0)
+                        r += prueba::Describir(rs->Fields(i)) + "|";
                 r += "\n";
             }
         }
@@ -92,6 +94,8 @@ TEST_F(Traspaso, Con20CaracteresAmpliaYConvierteSoloCuentasAntiguasValidas) {
         {" " + buena.substr(0, 19), igual}};
     for (int i = 0; i < static_cast<int>(std::size(casos)); ++i) Declaracion(i + 1, casos[i].first);
     Declaracion(99, "NULL");
+    // Spelt in another case (a file another tool repaired), it is the same column to the engine.
+    Sql("ALTER TABLE T03_731DECLA RENAME COLUMN T03_CC TO t03_cc");
     const auto antes = Volcado();
 
     EXPECT_FALSE(Ejecutar());
@@ -135,6 +139,18 @@ TEST_F(Traspaso, UnFalloAlAmpliarNoPierdeNada) {
     EXPECT_THROW(Ejecutar(), vb::Error);
     EXPECT_EQ(LeerTexto(bd.Mod()), antes);
     EXPECT_EQ(CampoCuenta().Size, 20);
+}
+
+// A column the engine refuses to add is said; the upgrade goes on and fails at the column's look-up.
+TEST_F(Traspaso, LaColumnaQueNoSePuedeAnadirSeDice) {
+    Desde("mod_sin_cc.sql");
+    Sql("PRAGMA ignore_check_constraints = ON;"
+        "INSERT INTO T03_731DECLA (T03_CSDE, T03_ADQNIF) VALUES (1, 'MUCHO MAS DE DOCE')");
+    std::string avisos;
+    brunsel::EstablecerAvisoCritico([&](const std::string& t) { avisos += t + "\n"; });
+    EXPECT_EQ(NumeroDeError([&] { Ejecutar(); }), vb::errElementoNoEncontrado);
+    brunsel::EstablecerAvisoCritico({});
+    EXPECT_EQ(avisos, "Se ha producido un error la creación de los campos de la tabla tDeclaraciones\n");
 }
 
 TEST_F(Traspaso, SinTablaDeDetalleEsUnError) {
