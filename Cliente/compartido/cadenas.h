@@ -2,7 +2,7 @@
 // The program's one text service: every caption and message in both languages, read once from
 // the program's data file (Cliente/recursos/cadenas.tsv), and the choice between a Spanish and a
 // Basque text. A Basque text has the id of its Spanish one plus kDesplEuskera, so one id and the
-// language find either. New texts go into the table, never as pairs in the code: ids 9101 to 9299
+// language find either. New texts go into the table, never as pairs in the code: ids 9101 to 9499
 // are the program's own texts; the others are the forms' given ones.
 #include <QString>
 
@@ -91,7 +91,7 @@ enum IdCadena : int {
     // The two halves of a form-732 message naming a surcharge's base and its rates.
     kIdMsgBaseRecargoMayor = 365,
     kIdMsgBaseRecargoMayorFin = 366,
-    // The program's own texts (9101 to 9299).
+    // The program's own texts (9101 to 9499).
     kIdMsgBaseNoEncontrada = 9101,
     kIdMsgBaseNoValida = 9102,
     kIdMsgSinEscritura = 9103,
