@@ -1,5 +1,6 @@
-// The layout both declaration editors share: the header, the tab strip, the means-of-transport
-// options and how each shows for the record; each form gives its places, captions and names.
+// The layout both declaration editors share: the header, the tab strip, the tab frames, the
+// technical data of the means of transport, the rows of amounts by rate, and how each shows for the
+// record; each form gives its places, captions and names.
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -22,6 +23,8 @@ namespace {
 constexpr QRect kMarcoCabecera(7170, 1350, 2175, 2475);
 // The frames of the three means, in the order of kMedios.
 const char* const kMarcosMedio[] = {"FraVeh", "FraBar", "FraAer"};
+// Between a technical label and its box.
+constexpr int kHuecoCaja = 30;
 
 }  // namespace
 
@@ -93,6 +96,43 @@ void EditorDeclaracion::CrearOpcionesMedio(QWidget* padre, const QRect& marco, i
     }
 }
 
+void EditorDeclaracion::CrearTecnicos(QWidget* tec, const DisenoTecnico& d) {
+    NuevasEtiquetas(tec, {&d.titulo, 1}, d.altoTitulo);
+    CrearOpcionesMedio(tec, d.opciones, d.estiloMarco, d.yOpciones);
+    blanquearOpciones_ = d.blanquearOpciones;
+    for (const MarcoTecnico& m : d.marcos) {
+        QFrame* marco = NuevoMarco(tec, m.nombre, d.marco, d.estiloMarco);
+        for (const CeldaTecnica& c : m.celdas) {
+            const int x = d.origen.x() + c.columna * d.paso.width() + d.etiqueta.x();
+            const int y = d.origen.y() + c.fila * d.paso.height();
+            const int ancho = c.anchoEtiqueta ? c.anchoEtiqueta : d.etiqueta.width();
+            QLabel* etiqueta = NuevaEtiqueta(marco, c.etiqueta, {x, y + d.etiqueta.y(), ancho, d.etiqueta.height()},
+                                             c.texto ? QString::fromUtf8(c.texto) : QString());
+            if (d.ajustar) etiqueta->setWordWrap(true);
+            const int xCaja = x + ancho + kHuecoCaja;
+            const int anchoCaja = c.anchoCaja ? c.anchoCaja : d.anchoCaja;
+            if (c.numerica)
+                NuevaNumerica(marco, c.caja, xCaja, y, anchoCaja);
+            else
+                NuevaCaja(marco, c.caja, xCaja, y, anchoCaja);
+        }
+    }
+}
+
+void EditorDeclaracion::CrearFilasTipo(QWidget* padre, const RejillaTipos& r, QPoint origen,
+                                       std::span<const FilaTipo> filas) {
+    int y = origen.y();
+    for (const FilaTipo& f : filas) {
+        const int x = origen.x();
+        NuevaNumerica(padre, f.base, x, y, r.ancho);
+        NuevaEtiqueta(padre, f.tipo, {x + r.tipo.x(), y + r.tipo.y(), r.tipo.width(), r.tipo.height()},
+                      f.texto ? QString::fromUtf8(f.texto) : QString())
+            ->setAlignment(Qt::AlignCenter);
+        NuevaNumerica(padre, f.cuota, x + r.xCuota, y, r.ancho);
+        y += r.paso;
+    }
+}
+
 void EditorDeclaracion::OptTmedio_Click() {
     ElegirMedio(MedioMarcado());
     datosModificados_ = true;
@@ -147,6 +187,26 @@ void EditorDeclaracion::MostrarMedioTransporte(const QString& tmedio) {
     mostrado->raise();
     OptTmedio_[medio]->setChecked(true);
     RepintarCajas(mostrado);
+}
+
+void EditorDeclaracion::MostrarMarcoPestana(int pestana, std::span<const char* const> porPestana,
+                                            std::span<const char* const> marcos, std::optional<QRect> sitio) {
+    if (pestana < 1 || pestana > tabTra_->count()) return;
+    QWidget* mostrado = Control(QString::fromLatin1(porPestana[pestana - 1]));
+    for (const char* nombre : marcos)
+        if (QWidget* marco = Control(QString::fromLatin1(nombre)); marco != mostrado) marco->hide();
+    if (sitio) ColocarEnTwips(mostrado, sitio->x(), sitio->y(), sitio->width(), sitio->height());
+    mostrado->show();
+    mostrado->raise();
+    tabTra_->setCurrentIndex(pestana - 1);
+}
+
+void EditorDeclaracion::MostrarDatosTecnicos() {
+    const bool libre = Nueva();
+    Control(QStringLiteral("FraTMedio"))->setEnabled(libre);
+    if (blanquearOpciones_)
+        for (QRadioButton* o : OptTmedio_) TextoUsable(o, libre);
+    MostrarMedioTransporte(MedioElegido());
 }
 
 void EditorDeclaracion::TextoUsable(QWidget* boton, bool usable) {
