@@ -50,16 +50,14 @@ void EditorDeclaracion::CrearCabecera(const DisenoCabecera& d) {
     NuevasEtiquetas(fraDeclaP_, d.trimestral, d.altoEtiqueta);
     lblperiodo_ = fraDeclaP_->findChild<QLabel*>(QStringLiteral("lblperiodo"));
     for (int i = 0; i < 2; ++i) {
-        txtejer_[i] = new Pindaro(fraDeclaP_);
-        txtejer_[i]->setObjectName(Elemento(QStringLiteral("txtejer"), i));
+        txtejer_[i] = Nombrado(new Pindaro(fraDeclaP_), Elemento(QStringLiteral("txtejer"), i));
         txtejer_[i]->formato(QStringLiteral("0"));
         txtejer_[i]->enteros(1);
         txtejer_[i]->maxlength(1);
         ColocarEnTwips(txtejer_[i], d.ejercicio.x() + i * d.paso, d.ejercicio.y(), d.ancho, kAltoCaja);
     }
     for (int i = 0; i < 2; ++i) {
-        txtper_[i] = new QLineEdit(fraDeclaP_);
-        txtper_[i]->setObjectName(Elemento(QStringLiteral("txtper"), i));
+        txtper_[i] = Nombrado(new QLineEdit(fraDeclaP_), Elemento(QStringLiteral("txtper"), i));
         txtper_[i]->setMaxLength(1);
         txtper_[i]->setAlignment(Qt::AlignCenter);
         ColocarEnTwips(txtper_[i], d.periodo.x() + i * d.paso, d.periodo.y(), d.ancho, kAltoCaja);
@@ -67,8 +65,7 @@ void EditorDeclaracion::CrearCabecera(const DisenoCabecera& d) {
 
     fraDeclaT_ = NuevoMarco(this, "FraDeclaT", kMarcoCabecera, d.estiloMarco);
     NuevasEtiquetas(fraDeclaT_, d.transporte, d.altoEtiqueta);
-    txtfecha_ = new CajaFecha(fraDeclaT_);
-    txtfecha_->setObjectName(QStringLiteral("txtfecha"));
+    txtfecha_ = Nombrado(new CajaFecha(fraDeclaT_), QStringLiteral("txtfecha"));
     ColocarEnTwips(txtfecha_, d.fecha.x(), d.fecha.y(), 1500, kAltoCaja);
     // The header only shows: its boxes pass the focus on (PasarCabecera).
     for (QLineEdit* caja : std::initializer_list<QLineEdit*>{txtejer_[0], txtejer_[1], txtper_[0], txtper_[1]})
@@ -77,8 +74,7 @@ void EditorDeclaracion::CrearCabecera(const DisenoCabecera& d) {
 }
 
 void EditorDeclaracion::CrearPestanas(QWidget* padre, const QRect& sitio, std::initializer_list<const char*> textos) {
-    tabTra_ = new TiraPestanas(padre);
-    tabTra_->setObjectName(QStringLiteral("TabTra"));
+    tabTra_ = Nombrado(new TiraPestanas(padre), QStringLiteral("TabTra"));
     tabTra_->setDrawBase(false);
     tabTra_->setExpanding(false);
     for (const char* texto : textos) tabTra_->addTab(QString::fromUtf8(texto));
@@ -89,8 +85,7 @@ void EditorDeclaracion::CrearPestanas(QWidget* padre, const QRect& sitio, std::i
 void EditorDeclaracion::CrearOpcionesMedio(QWidget* padre, const QRect& marco, int estilo, int y) {
     QFrame* medio = NuevoMarco(padre, "FraTMedio", marco, estilo);
     for (int i = 0; i < 3; ++i) {
-        OptTmedio_[i] = new QRadioButton(medio);
-        OptTmedio_[i]->setObjectName(Elemento(QStringLiteral("OptTmedio"), i));
+        OptTmedio_[i] = Nombrado(new QRadioButton(medio), Elemento(QStringLiteral("OptTmedio"), i));
         ColocarEnTwips(OptTmedio_[i], 240 + i * 1860, y, 1700, kAltoCaja);
         AlPulsar(OptTmedio_[i], [this] { OptTmedio_Click(); });
     }

@@ -88,16 +88,15 @@ const DisenoTecnico kTecnico{.titulo = {"Label33", 120, 60, 5000, kResaltado},
 void FrmDatos731::NuevaFilaCuenta(QGroupBox* marco, const char* prefijo, const std::array<int, 6>& izquierdas,
                                   int arriba) {
     for (int k = 0; k < 6; ++k) {
-        auto* caja = new QLineEdit(marco);
-        caja->setObjectName(QString::fromLatin1(prefijo) + (k == 0 ? QString() : QString::number(k)));
+        auto* caja =
+            Nombrado(new QLineEdit(marco), QString::fromLatin1(prefijo) + (k == 0 ? QString() : QString::number(k)));
         caja->setMaxLength(4);
         ColocarEnTwips(caja, izquierdas[k], arriba, 720, kAlto);
     }
 }
 
 QGroupBox* FrmDatos731::NuevoGrupo(QWidget* padre, const char* nombre, int x, int y, int ancho, int alto) {
-    auto* grupo = new QGroupBox(QStringLiteral("IBAN"), padre);
-    grupo->setObjectName(QString::fromLatin1(nombre));
+    auto* grupo = Nombrado(new QGroupBox(QStringLiteral("IBAN"), padre), QString::fromLatin1(nombre));
     ColocarEnTwips(grupo, x, y, ancho, alto);
     return grupo;
 }
@@ -113,8 +112,7 @@ void FrmDatos731::CrearControles() {
         b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 22px }"));
     CrearCabecera(kCabecera);
     // The locked copy of the date stands over the masked box.
-    auto* bis = new QLineEdit(fraDeclaT_);
-    bis->setObjectName(QStringLiteral("txtFechaBis"));
+    auto* bis = Nombrado(new QLineEdit(fraDeclaT_), QStringLiteral("txtFechaBis"));
     bis->setReadOnly(true);
     ColocarEnTwips(bis, 120, 870, 1500, kAlto);
 }
@@ -140,12 +138,13 @@ void FrmDatos731::CrearDatosP() {
 
 void FrmDatos731::CrearDatosT() {
     QFrame* f = NuevoMarco(this, "FraDatosT", {30, 990, 6975, 4995}, kBorde);
-    optActividad_ = new QRadioButton(
-        QStringLiteral("Actividad de transporte de viajeros o de mercancias por carretera"), f);
-    optActividad_->setObjectName(QStringLiteral("optActividad"));
+    optActividad_ = Nombrado(
+        new QRadioButton(QStringLiteral("Actividad de transporte de viajeros o de mercancias por carretera"), f),
+        QStringLiteral("optActividad"));
     ColocarEnTwips(optActividad_, 240, 90, 6500, kAlto);
-    optEntregas_ = new QRadioButton(QStringLiteral("Entregas intracomunitarias de medios de transporte nuevos"), f);
-    optEntregas_->setObjectName(QStringLiteral("optEntregas"));
+    optEntregas_ =
+        Nombrado(new QRadioButton(QStringLiteral("Entregas intracomunitarias de medios de transporte nuevos"), f),
+                 QStringLiteral("optEntregas"));
     ColocarEnTwips(optEntregas_, 240, 420, 6500, kAlto);
 
     CrearPestanas(f, {300, 780, 6450, 360}, {"", "", ""});
@@ -213,7 +212,7 @@ void FrmDatos731::Anadir_captions() {
         const int x = etiqueta->x() + etiqueta->fontMetrics().horizontalAdvance(etiqueta->text()) + 4;
         guia->setGeometry(x, guia->y(), findChild<QWidget*>(QString::fromLatin1(caja))->x() - x - 4, guia->height());
     }
-    const EtiquetasTipo tipos = EtiquetasTipoEn(cDecResumen::Instancia().FECHA());
+    const EtiquetasTipo731 tipos = EtiquetasTipo731En(cDecResumen::Instancia().FECHA());
     findChild<QLabel*>(QStringLiteral("lblTipo16"))->setText(tipos.general);
     findChild<QLabel*>(QStringLiteral("lblTipo7"))->setText(tipos.reducido);
 }

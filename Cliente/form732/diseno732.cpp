@@ -104,15 +104,13 @@ void FrmDatos732::CrearControles() {
     setFont(letra);
     setFixedSize(TwipsAPixeles(this, kVentana.width()), TwipsAPixeles(this, kVentana.height()));
 
-    auto* ImgCabecera = new QLabel(this);
-    ImgCabecera->setObjectName(QStringLiteral("ImgCabecera"));
+    auto* ImgCabecera = Nombrado(new QLabel(this), QStringLiteral("ImgCabecera"));
     ColocarEnTwips(ImgCabecera, 60, 60, 1500, 870);
     ImgCabecera->setPixmap(ImagenCabecera732(ImgCabecera->size()));
     NuevoMarco(this, "Shape3", {1650, 60, 7695, 870}, kRecuadro);
     CrearCabecera(kCabecera);
     for (auto [marco, nombre] : {std::pair{fraDeclaP_, "ImgDeclaP"}, std::pair{fraDeclaT_, "ImgDeclaT"}}) {
-        auto* imagen = new QLabel(marco);
-        imagen->setObjectName(QString::fromUtf8(nombre));
+        auto* imagen = Nombrado(new QLabel(marco), QString::fromUtf8(nombre));
         ColocarEnTwips(imagen, 60, 60, 2055, 600);
         imagen->setPixmap(
             ImagenDeclaracion732(imagen->size(), marco == fraDeclaP_ ? QStringLiteral("1T-4T") : QStringLiteral("OA")));
@@ -182,8 +180,8 @@ void FrmDatos732::CrearCasillas(QFrame* datos, const char* nombre, const char* e
     QFrame* pestana = NuevoMarco(datos, nombre, kMarcoPestana);
     Negrita(NuevaEtiqueta(pestana, etiqueta, {120, 120, 4000, kAltoEtiqueta}, titulo));
     for (int i = 0; i < 6; ++i) {
-        auto* casilla = new QCheckBox(NuevoMarco(pestana, marcos[i], {120, 450 + i * 420, 6345, 400}));
-        casilla->setObjectName(Elemento(QString::fromLatin1(casillas), i));
+        auto* casilla = Nombrado(new QCheckBox(NuevoMarco(pestana, marcos[i], {120, 450 + i * 420, 6345, 400})),
+                                 Elemento(QString::fromLatin1(casillas), i));
         ColocarEnTwips(casilla, 60, 0, 6225, 400);
         AlPulsar(casilla, [this, i, alPulsar] { (this->*alPulsar)(i); });
     }
@@ -230,7 +228,7 @@ void FrmDatos732::PrepararPantalla() {
         hijo->show();
     }
     Control(QStringLiteral("FraHecho"))->raise();
-    Datos().PESTANA(3);
+    Datos().PESTAÑA(3);
 }
 
 // Every tab gets the same width; a caption wider than that gets a smaller letter, not cut.
@@ -270,7 +268,7 @@ void FrmDatos732::Anadir_captions() {
     for (const Caption& c : Captions732())
         if (auto* casilla = findChild<QCheckBox*>(QString::fromLatin1(c.control)))
             casilla->setText(Ajustar(casilla->text(), casilla, casilla->width() - 28));
-    const EtiquetasTipo732 tipos = EtiquetasTipo(cDecResumen::Instancia().FECHA());
+    const EtiquetasTipo732 tipos = EtiquetasTipo732En(cDecResumen::Instancia().FECHA());
     Control<QLabel>(QStringLiteral("lblTipo16"))->setText(tipos.tipo16);
     Control<QLabel>(QStringLiteral("lblTipo7"))->setText(tipos.tipo7);
     Control<QLabel>(QStringLiteral("lblTipo4"))->setText(tipos.tipo4);

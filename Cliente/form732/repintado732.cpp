@@ -37,13 +37,13 @@ void FrmDatos732::MostrarRegistro() {
                                 &FrmDatos732::MostrarHechos,
                                 Transporte() ? &FrmDatos732::MostrarDatosTecnicos : &FrmDatos732::MostrarLiquidacion,
                                 &FrmDatos732::MostrarLiquidacion};
-    const int pestana = Datos().PESTANA();
+    const int pestana = Datos().PESTAÑA();
     if (pestana >= 1 && pestana <= 5) (this->*pestanas[pestana - 1])();
 }
 
 void FrmDatos732::MostrarMarcosPestana() {
     const char* const porPestana[] = {"FraAdq", "FraSitTib", "FraHecho", Transporte() ? "FraTec" : "FraLiq", "FraLiq"};
-    MostrarMarcoPestana(Datos().PESTANA(), porPestana, kPestanas, kMarcoPestana);
+    MostrarMarcoPestana(Datos().PESTAÑA(), porPestana, kPestanas, kMarcoPestana);
 }
 
 QCheckBox* FrmDatos732::Casilla(const char* nombre, int i) const {
