@@ -81,7 +81,7 @@ struct DisenoTecnico {
     int altoTitulo;
     int estiloMarco;  // of FraTMedio and of the means' frames
     QRect opciones;   // FraTMedio
-    int yOpciones;    // the options' height in it
+    int yOpciones;    // the options' top in it
     // The options' texts white while they cannot be used (TextoUsable), rather than the toolkit's grey.
     bool blanquearOpciones;
     QRect marco;  // of each means

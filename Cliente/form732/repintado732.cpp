@@ -106,7 +106,7 @@ void FrmDatos732::MostrarHechos() {
 }
 
 void FrmDatos732::MostrarDatosTecnicos() {
-    // Cleared and locked before the means' boxes are shown.
+    // Cleared and locked before the means' boxes are shown (the showing both editors share).
     auto& d = Datos();
     if (Marcado(d.HECHO5()) || Marcado(d.HECHO6()))
         BloquearDatosTecnicos();
