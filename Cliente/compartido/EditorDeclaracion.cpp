@@ -10,6 +10,7 @@
 #include "compartido/avisos.h"
 #include "compartido/cDecResumen.h"
 #include "compartido/cadenas.h"
+#include "compartido/captions.h"
 #include "compartido/claves_declaracion.h"
 #include "compartido/imagenes.h"
 #include "compartido/mensajes.h"
@@ -99,7 +100,7 @@ Pindaro* EditorDeclaracion::Numerica(const char* nombre) const { return qobject_
 
 template <class T>
 T* EditorDeclaracion::Registrada(T* caja, const char* nombre, int x, int y, int ancho) {
-    caja->setObjectName(QString::fromUtf8(nombre));
+    Nombrado(caja, QString::fromUtf8(nombre));
     ColocarEnTwips(caja, x, y, ancho, kAltoCaja);
     cajas_.insert(caja->objectName(), caja);
     return caja;
@@ -114,8 +115,7 @@ Pindaro* EditorDeclaracion::NuevaNumerica(QWidget* padre, const char* nombre, in
 }
 
 QFrame* EditorDeclaracion::NuevoMarco(QWidget* padre, const char* nombre, const QRect& sitio, int estilo) {
-    auto* marco = new QFrame(padre);
-    marco->setObjectName(QString::fromUtf8(nombre));
+    auto* marco = Nombrado(new QFrame(padre), QString::fromUtf8(nombre));
     if (estilo != QFrame::NoFrame) marco->setFrameStyle(estilo);
     ColocarEnTwips(marco, sitio.x(), sitio.y(), sitio.width(), sitio.height());
     return marco;
@@ -127,11 +127,11 @@ void EditorDeclaracion::NuevosBotones(const SitioBotones& sitio) {
     constexpr int kAlto = 480;
     constexpr int kLado = 300;
     for (const bool aceptar : {true, false}) {
-        auto* boton = new QPushButton(sitio.padre);
-        boton->setObjectName(aceptar ? QStringLiteral("cmdAceptar") : QStringLiteral("cmdCancelar"));
+        auto* boton = Nombrado(new QPushButton(sitio.padre),
+                               aceptar ? QStringLiteral("cmdAceptar") : QStringLiteral("cmdCancelar"));
         ColocarEnTwips(boton, sitio.x, aceptar ? sitio.yAceptar : sitio.yCancelar, sitio.ancho, kAlto);
-        auto* marca = new EtiquetaEnlace(boton);
-        marca->setObjectName(aceptar ? QStringLiteral("PicAce") : QStringLiteral("Piccan"));
+        auto* marca =
+            Nombrado(new EtiquetaEnlace(boton), aceptar ? QStringLiteral("PicAce") : QStringLiteral("Piccan"));
         ColocarEnTwips(marca, sitio.margen, (kAlto - kLado) / 2, kLado, kLado);
         marca->setPixmap(MarcaBoton(marca->size(), aceptar));
         connect(marca, &EtiquetaEnlace::clicked, boton, &QPushButton::click);

@@ -57,6 +57,60 @@ struct DisenoCabecera {
     QPoint fecha;
 };
 
+// The technical data of the means of transport: a label and its box in a cell of the frame's grid,
+// the box just right of its label, at the cell's height.
+struct CeldaTecnica {
+    const char* etiqueta;
+    const char* caja;
+    int columna;
+    int fila;
+    bool numerica = false;        // a number box, else a text box
+    const char* texto = nullptr;  // design text, for labels no caption sets
+    int anchoEtiqueta = 0;        // 0: the grid's
+    int anchoCaja = 0;            // 0: the grid's
+};
+// The frame of one means (FraVeh, FraBar, FraAer) and its cells, in tab order.
+struct MarcoTecnico {
+    const char* nombre;
+    std::span<const CeldaTecnica> celdas;
+};
+// The technical-data tab: its title, the means' options in their frame FraTMedio, then the frames of
+// the means, in their order, at one place. Places in twips.
+struct DisenoTecnico {
+    RotuloEditor titulo;
+    int altoTitulo;
+    int estiloMarco;  // of FraTMedio and of the means' frames
+    QRect opciones;   // FraTMedio
+    int yOpciones;    // the options' top in it
+    // The options' texts white while they cannot be used (TextoUsable), rather than the toolkit's grey.
+    bool blanquearOpciones;
+    QRect marco;  // of each means
+    // Cell (c, f) at origen + (c * paso.width, f * paso.height); its label at `etiqueta`'s x and y
+    // from there, as high as it and as wide unless the cell says, wrapped in two lines when `ajustar`.
+    QPoint origen;
+    QSize paso;
+    QRect etiqueta;
+    bool ajustar;
+    int anchoCaja;
+    std::span<const MarcoTecnico> marcos;
+};
+
+// A row of amounts by rate: the base's box, the rate's label and the quota's box.
+struct FilaTipo {
+    const char* base;
+    const char* tipo;
+    const char* cuota;
+    const char* texto = nullptr;  // the rate label's design text
+};
+// How rows of FilaTipo lie, one under the other, `paso` apart: the rate's label centred at `tipo` from
+// its base box (x, y, width, height), the quota's box `xCuota` right of the base's, both `ancho` wide.
+struct RejillaTipos {
+    int paso;
+    int ancho;
+    QRect tipo;
+    int xCuota;
+};
+
 class EditorDeclaracion : public VentanaHija {
     Q_OBJECT
 public:
@@ -188,8 +242,9 @@ protected:
 
     // Whether the record is a transport declaration (its MODOP).
     virtual bool Transporte() const = 0;
-    // The record's means of transport chosen with the options (TMEDIO's Let).
+    // The record's means of transport: chosen with the options (TMEDIO's Let), and as it is.
     virtual void ElegirMedio(const QString& tmedio) = 0;
+    virtual QString MedioElegido() const = 0;
     // The form's own screen for the record's kind, before the header is shown (InicializarFormulario).
     virtual void PrepararPantalla() = 0;
     // Loads the stored declaration into the record when it is of one (MODO kModoExistente);
@@ -207,6 +262,11 @@ protected:
     // `y` in it; a click stores the means chosen and repaints.
     void CrearOpcionesMedio(QWidget* padre, const QRect& marco, int estilo, int y);
 
+    // The technical-data tab's title, options and frames in `tec`.
+    void CrearTecnicos(QWidget* tec, const DisenoTecnico& diseno);
+    // Rows of amounts by rate in `padre`, the first base box at `origen`.
+    void CrearFilasTipo(QWidget* padre, const RejillaTipos& rejilla, QPoint origen, std::span<const FilaTipo> filas);
+
     // Opening: the declarant, the date's mask, the form's screen, the header, then the stored
     // declaration loaded or the new one computed.
     void InicializarFormulario();
@@ -216,6 +276,14 @@ protected:
     // The frame of the means of transport (FraVeh, FraBar, FraAer) with its option marked and its
     // boxes shown, the other two frames hidden; nothing changes for an unknown means.
     void MostrarMedioTransporte(const QString& tmedio);
+    // The frame of tab `pestana` (from 1; `porPestana`) shown and raised, at `sitio` when given, the other
+    // tab frames (`marcos`, in that order) hidden first; then its tab selected. Nothing for a tab the
+    // strip lacks.
+    void MostrarMarcoPestana(int pestana, std::span<const char* const> porPestana, std::span<const char* const> marcos,
+                             std::optional<QRect> sitio = std::nullopt);
+    // The technical data: the means' options usable only while the declaration is new, and the frame
+    // of the record's means (MostrarMedioTransporte).
+    void MostrarDatosTecnicos();
     // The text of an option or a check box black while it can be used, white (greyed out) when not.
     static void TextoUsable(QWidget* boton, bool usable);
     // Shows every table box inside `marco` from its row's record member (RepintarCaja).
@@ -256,6 +324,8 @@ protected:
 
 private:
     void OptTmedio_Click();
+
+    bool blanquearOpciones_ = false;  // DisenoTecnico's
 
     // How each table box is shown from its row's member, in the tables' order.
     struct Pintor {

@@ -1,5 +1,6 @@
-// The layout both declaration editors share: the header, the tab strip, the means-of-transport
-// options and how each shows for the record; each form gives its places, captions and names.
+// The layout both declaration editors share: the header, the tab strip, the tab frames, the
+// technical data of the means of transport, the rows of amounts by rate, and how each shows for the
+// record; each form gives its places, captions and names.
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -22,6 +23,8 @@ namespace {
 constexpr QRect kMarcoCabecera(7170, 1350, 2175, 2475);
 // The frames of the three means, in the order of kMedios.
 const char* const kMarcosMedio[] = {"FraVeh", "FraBar", "FraAer"};
+// Between a technical label and its box.
+constexpr int kHuecoCaja = 30;
 
 }  // namespace
 
@@ -47,16 +50,14 @@ void EditorDeclaracion::CrearCabecera(const DisenoCabecera& d) {
     NuevasEtiquetas(fraDeclaP_, d.trimestral, d.altoEtiqueta);
     lblperiodo_ = fraDeclaP_->findChild<QLabel*>(QStringLiteral("lblperiodo"));
     for (int i = 0; i < 2; ++i) {
-        txtejer_[i] = new Pindaro(fraDeclaP_);
-        txtejer_[i]->setObjectName(Elemento(QStringLiteral("txtejer"), i));
+        txtejer_[i] = Nombrado(new Pindaro(fraDeclaP_), Elemento(QStringLiteral("txtejer"), i));
         txtejer_[i]->formato(QStringLiteral("0"));
         txtejer_[i]->enteros(1);
         txtejer_[i]->maxlength(1);
         ColocarEnTwips(txtejer_[i], d.ejercicio.x() + i * d.paso, d.ejercicio.y(), d.ancho, kAltoCaja);
     }
     for (int i = 0; i < 2; ++i) {
-        txtper_[i] = new QLineEdit(fraDeclaP_);
-        txtper_[i]->setObjectName(Elemento(QStringLiteral("txtper"), i));
+        txtper_[i] = Nombrado(new QLineEdit(fraDeclaP_), Elemento(QStringLiteral("txtper"), i));
         txtper_[i]->setMaxLength(1);
         txtper_[i]->setAlignment(Qt::AlignCenter);
         ColocarEnTwips(txtper_[i], d.periodo.x() + i * d.paso, d.periodo.y(), d.ancho, kAltoCaja);
@@ -64,8 +65,7 @@ void EditorDeclaracion::CrearCabecera(const DisenoCabecera& d) {
 
     fraDeclaT_ = NuevoMarco(this, "FraDeclaT", kMarcoCabecera, d.estiloMarco);
     NuevasEtiquetas(fraDeclaT_, d.transporte, d.altoEtiqueta);
-    txtfecha_ = new CajaFecha(fraDeclaT_);
-    txtfecha_->setObjectName(QStringLiteral("txtfecha"));
+    txtfecha_ = Nombrado(new CajaFecha(fraDeclaT_), QStringLiteral("txtfecha"));
     ColocarEnTwips(txtfecha_, d.fecha.x(), d.fecha.y(), 1500, kAltoCaja);
     // The header only shows: its boxes pass the focus on (PasarCabecera).
     for (QLineEdit* caja : std::initializer_list<QLineEdit*>{txtejer_[0], txtejer_[1], txtper_[0], txtper_[1]})
@@ -74,8 +74,7 @@ void EditorDeclaracion::CrearCabecera(const DisenoCabecera& d) {
 }
 
 void EditorDeclaracion::CrearPestanas(QWidget* padre, const QRect& sitio, std::initializer_list<const char*> textos) {
-    tabTra_ = new TiraPestanas(padre);
-    tabTra_->setObjectName(QStringLiteral("TabTra"));
+    tabTra_ = Nombrado(new TiraPestanas(padre), QStringLiteral("TabTra"));
     tabTra_->setDrawBase(false);
     tabTra_->setExpanding(false);
     for (const char* texto : textos) tabTra_->addTab(QString::fromUtf8(texto));
@@ -86,10 +85,46 @@ void EditorDeclaracion::CrearPestanas(QWidget* padre, const QRect& sitio, std::i
 void EditorDeclaracion::CrearOpcionesMedio(QWidget* padre, const QRect& marco, int estilo, int y) {
     QFrame* medio = NuevoMarco(padre, "FraTMedio", marco, estilo);
     for (int i = 0; i < 3; ++i) {
-        OptTmedio_[i] = new QRadioButton(medio);
-        OptTmedio_[i]->setObjectName(Elemento(QStringLiteral("OptTmedio"), i));
+        OptTmedio_[i] = Nombrado(new QRadioButton(medio), Elemento(QStringLiteral("OptTmedio"), i));
         ColocarEnTwips(OptTmedio_[i], 240 + i * 1860, y, 1700, kAltoCaja);
         AlPulsar(OptTmedio_[i], [this] { OptTmedio_Click(); });
+    }
+}
+
+void EditorDeclaracion::CrearTecnicos(QWidget* tec, const DisenoTecnico& d) {
+    NuevasEtiquetas(tec, {&d.titulo, 1}, d.altoTitulo);
+    CrearOpcionesMedio(tec, d.opciones, d.estiloMarco, d.yOpciones);
+    blanquearOpciones_ = d.blanquearOpciones;
+    for (const MarcoTecnico& m : d.marcos) {
+        QFrame* marco = NuevoMarco(tec, m.nombre, d.marco, d.estiloMarco);
+        for (const CeldaTecnica& c : m.celdas) {
+            const int x = d.origen.x() + c.columna * d.paso.width() + d.etiqueta.x();
+            const int y = d.origen.y() + c.fila * d.paso.height();
+            const int ancho = c.anchoEtiqueta ? c.anchoEtiqueta : d.etiqueta.width();
+            QLabel* etiqueta = NuevaEtiqueta(marco, c.etiqueta, {x, y + d.etiqueta.y(), ancho, d.etiqueta.height()},
+                                             c.texto ? QString::fromUtf8(c.texto) : QString());
+            if (d.ajustar) etiqueta->setWordWrap(true);
+            const int xCaja = x + ancho + kHuecoCaja;
+            const int anchoCaja = c.anchoCaja ? c.anchoCaja : d.anchoCaja;
+            if (c.numerica)
+                NuevaNumerica(marco, c.caja, xCaja, y, anchoCaja);
+            else
+                NuevaCaja(marco, c.caja, xCaja, y, anchoCaja);
+        }
+    }
+}
+
+void EditorDeclaracion::CrearFilasTipo(QWidget* padre, const RejillaTipos& r, QPoint origen,
+                                       std::span<const FilaTipo> filas) {
+    int y = origen.y();
+    for (const FilaTipo& f : filas) {
+        const int x = origen.x();
+        NuevaNumerica(padre, f.base, x, y, r.ancho);
+        NuevaEtiqueta(padre, f.tipo, {x + r.tipo.x(), y + r.tipo.y(), r.tipo.width(), r.tipo.height()},
+                      f.texto ? QString::fromUtf8(f.texto) : QString())
+            ->setAlignment(Qt::AlignCenter);
+        NuevaNumerica(padre, f.cuota, x + r.xCuota, y, r.ancho);
+        y += r.paso;
     }
 }
 
@@ -147,6 +182,26 @@ void EditorDeclaracion::MostrarMedioTransporte(const QString& tmedio) {
     mostrado->raise();
     OptTmedio_[medio]->setChecked(true);
     RepintarCajas(mostrado);
+}
+
+void EditorDeclaracion::MostrarMarcoPestana(int pestana, std::span<const char* const> porPestana,
+                                            std::span<const char* const> marcos, std::optional<QRect> sitio) {
+    if (pestana < 1 || pestana > tabTra_->count()) return;
+    QWidget* mostrado = Control(QString::fromLatin1(porPestana[pestana - 1]));
+    for (const char* nombre : marcos)
+        if (QWidget* marco = Control(QString::fromLatin1(nombre)); marco != mostrado) marco->hide();
+    if (sitio) ColocarEnTwips(mostrado, sitio->x(), sitio->y(), sitio->width(), sitio->height());
+    mostrado->show();
+    mostrado->raise();
+    tabTra_->setCurrentIndex(pestana - 1);
+}
+
+void EditorDeclaracion::MostrarDatosTecnicos() {
+    const bool libre = Nueva();
+    Control(QStringLiteral("FraTMedio"))->setEnabled(libre);
+    if (blanquearOpciones_)
+        for (QRadioButton* o : OptTmedio_) TextoUsable(o, libre);
+    MostrarMedioTransporte(MedioElegido());
 }
 
 void EditorDeclaracion::TextoUsable(QWidget* boton, bool usable) {

@@ -20,6 +20,7 @@ protected:
     vb::Long Clave() const override { return Datos().CSDE(); }
     bool Transporte() const override { return Datos().MODOP() == kModoTransporte; }
     void ElegirMedio(const QString& tmedio) override { Datos().TMEDIO(tmedio); }
+    QString MedioElegido() const override { return Datos().TMEDIO(); }
     bool CargarGuardada() override {
         if (Datos().MODO() != kModoExistente) return false;
         Datos().CargarDeclaracion(Datos().CSDE());

@@ -154,15 +154,10 @@ void FrmDatos731::MostrarDatosPeriodicos() {
 }
 
 void FrmDatos731::MostrarMarcosPestana() {
+    static constexpr const char* kMarcos[] = {"FraAdq", "FraTec", "FraLiq"};
     const int pestana = Datos().PESTAÑA();
-    if (pestana >= 1 && pestana <= 3) {
-        const char* marcos[] = {"FraAdq", "FraTec", "FraLiq"};
-        for (int i = 0; i < 3; ++i) Control(marcos[i])->setVisible(i + 1 == pestana);
-        Control(marcos[pestana - 1])->raise();
-    }
-    if (pestana == 3)
-        Control("fraTCC")->setVisible(CuentaTransporteVisible(Datos().IVADEV1(), Resumen().FECHA()));
-    if (pestana >= 1 && pestana <= 3) tabTra_->setCurrentIndex(pestana - 1);
+    MostrarMarcoPestana(pestana, kMarcos, kMarcos);
+    if (pestana == 3) Control("fraTCC")->setVisible(CuentaTransporteVisible(Datos().IVADEV1(), Resumen().FECHA()));
 }
 
 void FrmDatos731::MostrarDatosPestana() {
@@ -175,13 +170,6 @@ void FrmDatos731::MostrarDatosPestana() {
 }
 
 void FrmDatos731::MostrarAdquirente() { RepintarCajas(Control(QStringLiteral("FraAdq"))); }
-
-void FrmDatos731::MostrarDatosTecnicos() {
-    const bool libre = Nueva();
-    Control("FraTMedio")->setEnabled(libre);
-    for (QRadioButton* o : OptTmedio_) TextoUsable(o, libre);
-    MostrarMedioTransporte(Datos().TMEDIO());
-}
 
 void FrmDatos731::MostrarLiquidacion() {
     RepintarCajas(Control(QStringLiteral("FraLiq")));

@@ -48,7 +48,6 @@ private:
     void CrearDatosP();
     void CrearDatosT();
     void CrearAdquirente(QFrame* padre);
-    void CrearTecnicos(QFrame* padre);
     void CrearLiquidacion(QFrame* padre);
     // A bank-account frame, titled "IBAN".
     QGroupBox* NuevoGrupo(QWidget* padre, const char* nombre, int x, int y, int ancho, int alto);
@@ -65,7 +64,6 @@ private:
     void MostrarMarcosPestana();
     void MostrarDatosPestana();
     void MostrarAdquirente();
-    void MostrarDatosTecnicos();
     void MostrarLiquidacion();
     void MostrarCuenta(const char* prefijo);
     // Box k (0 to 5) of an account row.

@@ -44,27 +44,59 @@ constexpr RotuloEditor kTransporte[] = {{"Label21", 120, 90, 1900, kResaltado}, 
 const DisenoCabecera kCabecera{kAlto,       kBorde,       kDeclarante, kTrimestral, kTransporte,
                                {1260, 510}, {1260, 1020}, 360,         330,         {120, 870}};
 
-bool EsNumerica(const char* nombre) {
-    for (const CajaNumero<cDatos731>& c : kCajas731.numeros)
-        if (qstrcmp(c.nombre, nombre) == 0) return true;
-    return false;
-}
+// The quarterly amounts by rate; the rates of the date are set with the captions (Anadir_captions).
+constexpr FilaTipo kTipos[] = {{"txtbase16", "lblTipo16", "txtcuota16"},
+                               {"txtbase7", "lblTipo7", "txtcuota7"},
+                               {"txtbase4", "Label22", "txtcuota4", "4%"}};
+constexpr RejillaTipos kRejillaTipos{480, 2400, {2550, 0, 900, kAlto}, 3600};
+
+// One frame per means of transport, two label-and-box pairs a row; the aircraft's long labels of
+// its last row are wider. A caption too long for one line takes two, centred on its box.
+constexpr CeldaTecnica kVehiculo[] = {{"Label34", "txtmarcav", 0, 0},
+                                      {"Label37", "txttipov", 1, 0},
+                                      {"Label36", "txtmodelov", 0, 1},
+                                      {"Label38", "txtnbastidor", 1, 1},
+                                      {"Label39", "txtclasif", 0, 2, true}};
+constexpr CeldaTecnica kBarco[] = {
+    {"Label41", "txtfabricb", 0, 0},   {"Label44", "txtmarcab", 1, 0},
+    {"Label42", "txttipob", 0, 1},     {"Label43", "txtmodelob", 1, 1},
+    {"Label45", "txtnconstruc", 0, 2}, {"Label40", "txtesloramax", 1, 2, true, "Eslora máx.:"}};
+constexpr CeldaTecnica kAeronave[] = {{"Label50", "txtfabrica", 0, 0},
+                                      {"Label47", "txtmarcaa", 1, 0},
+                                      {"Label49", "txttipoa", 0, 1},
+                                      {"Label48", "txtmodeloa", 1, 1},
+                                      {"Label46", "txtnserie", 0, 2},
+                                      {"Label51", "txtpesomax", 0, 3, true, nullptr, 1560, 1020},
+                                      {"Label52", "txtanofab", 1, 3, true, nullptr, 1560, 1020}};
+constexpr MarcoTecnico kMarcosMedio[] = {{"FraVeh", kVehiculo}, {"FraBar", kBarco}, {"FraAer", kAeronave}};
+const DisenoTecnico kTecnico{.titulo = {"Label33", 120, 60, 5000, kResaltado},
+                             .altoTitulo = kAlto,
+                             .estiloMarco = kBorde,
+                             .opciones = {360, 360, 5595, 690},
+                             .yOpciones = 195,
+                             .blanquearOpciones = true,
+                             .marco = {360, 1170, 5595, 1455},
+                             .origen = {0, 45},
+                             .paso = {2760, 330},
+                             .etiqueta = {90, -45, 1290, 390},
+                             .ajustar = true,
+                             .anchoCaja = 1290,
+                             .marcos = kMarcosMedio};
 
 }  // namespace
 
 void FrmDatos731::NuevaFilaCuenta(QGroupBox* marco, const char* prefijo, const std::array<int, 6>& izquierdas,
                                   int arriba) {
     for (int k = 0; k < 6; ++k) {
-        auto* caja = new QLineEdit(marco);
-        caja->setObjectName(QString::fromLatin1(prefijo) + (k == 0 ? QString() : QString::number(k)));
+        auto* caja =
+            Nombrado(new QLineEdit(marco), QString::fromLatin1(prefijo) + (k == 0 ? QString() : QString::number(k)));
         caja->setMaxLength(4);
         ColocarEnTwips(caja, izquierdas[k], arriba, 720, kAlto);
     }
 }
 
 QGroupBox* FrmDatos731::NuevoGrupo(QWidget* padre, const char* nombre, int x, int y, int ancho, int alto) {
-    auto* grupo = new QGroupBox(QStringLiteral("IBAN"), padre);
-    grupo->setObjectName(QString::fromLatin1(nombre));
+    auto* grupo = Nombrado(new QGroupBox(QStringLiteral("IBAN"), padre), QString::fromLatin1(nombre));
     ColocarEnTwips(grupo, x, y, ancho, alto);
     return grupo;
 }
@@ -80,8 +112,7 @@ void FrmDatos731::CrearControles() {
         b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 22px }"));
     CrearCabecera(kCabecera);
     // The locked copy of the date stands over the masked box.
-    auto* bis = new QLineEdit(fraDeclaT_);
-    bis->setObjectName(QStringLiteral("txtFechaBis"));
+    auto* bis = Nombrado(new QLineEdit(fraDeclaT_), QStringLiteral("txtFechaBis"));
     bis->setReadOnly(true);
     ColocarEnTwips(bis, 120, 870, 1500, kAlto);
 }
@@ -96,20 +127,7 @@ void FrmDatos731::CrearDatosP() {
     NuevaEtiqueta(f, "Label9", {600, 840, 2400, kAlto})->setAlignment(Qt::AlignCenter);
     NuevaEtiqueta(f, "Label10", {3150, 840, 900, kAlto})->setAlignment(Qt::AlignCenter);
     NuevaEtiqueta(f, "Label11", {4200, 840, 2400, kAlto})->setAlignment(Qt::AlignCenter);
-    struct Fila {
-        const char *base, *tipo, *cuota;
-    };
-    const Fila filas[] = {{"txtbase16", "lblTipo16", "txtcuota16"},
-                          {"txtbase7", "lblTipo7", "txtcuota7"},
-                          {"txtbase4", "Label22", "txtcuota4"}};
-    int y = 1200;
-    for (const Fila& fila : filas) {
-        NuevaNumerica(f, fila.base, 600, y, 2400);
-        NuevaEtiqueta(f, fila.tipo, {3150, y, 900, kAlto})->setAlignment(Qt::AlignCenter);
-        NuevaNumerica(f, fila.cuota, 4200, y, 2400);
-        y += 480;
-    }
-    Control<QLabel>("Label22")->setText(QStringLiteral("4%"));
+    CrearFilasTipo(f, kRejillaTipos, {600, 1200}, kTipos);
     NuevaEtiqueta(f, "Label14", {600, 2850, 1900, kAlto});
     NuevaEtiqueta(f, "Label15", {2550, 2850, 1600, kAlto}, kPuntos);
     NuevaNumerica(f, "txtivadev2", 4200, 2850, 2400);
@@ -120,12 +138,13 @@ void FrmDatos731::CrearDatosP() {
 
 void FrmDatos731::CrearDatosT() {
     QFrame* f = NuevoMarco(this, "FraDatosT", {30, 990, 6975, 4995}, kBorde);
-    optActividad_ = new QRadioButton(
-        QStringLiteral("Actividad de transporte de viajeros o de mercancias por carretera"), f);
-    optActividad_->setObjectName(QStringLiteral("optActividad"));
+    optActividad_ = Nombrado(
+        new QRadioButton(QStringLiteral("Actividad de transporte de viajeros o de mercancias por carretera"), f),
+        QStringLiteral("optActividad"));
     ColocarEnTwips(optActividad_, 240, 90, 6500, kAlto);
-    optEntregas_ = new QRadioButton(QStringLiteral("Entregas intracomunitarias de medios de transporte nuevos"), f);
-    optEntregas_->setObjectName(QStringLiteral("optEntregas"));
+    optEntregas_ =
+        Nombrado(new QRadioButton(QStringLiteral("Entregas intracomunitarias de medios de transporte nuevos"), f),
+                 QStringLiteral("optEntregas"));
     ColocarEnTwips(optEntregas_, 240, 420, 6500, kAlto);
 
     CrearPestanas(f, {300, 780, 6450, 360}, {"", "", ""});
@@ -134,7 +153,7 @@ void FrmDatos731::CrearDatosT() {
     ColocarEnTwips(pagina, 300, 1110, 6450, 3810);
 
     CrearAdquirente(NuevoMarco(f, "FraAdq", {450, 1200, 6255, 2835}));
-    CrearTecnicos(NuevoMarco(f, "FraTec", {450, 1200, 6255, 2835}));
+    CrearTecnicos(NuevoMarco(f, "FraTec", {450, 1200, 6255, 2835}), kTecnico);
     CrearLiquidacion(NuevoMarco(f, "FraLiq", {450, 1200, 6255, 3650}));
 }
 
@@ -152,44 +171,6 @@ void FrmDatos731::CrearAdquirente(QFrame* f) {
         NuevaCaja(f, fila.caja, 2700, y, fila.ancho);
         y += 540;
     }
-}
-
-void FrmDatos731::CrearTecnicos(QFrame* f) {
-    Negrita(NuevaEtiqueta(f, "Label33", {120, 60, 5000, kAlto}));
-    CrearOpcionesMedio(f, {360, 360, 5595, 690}, kBorde, 195);
-
-    // One frame per means of transport, two label-and-box pairs a row; the aircraft's long
-    // labels of its last row are wider.
-    struct Par {
-        const char *etiqueta, *caja;
-        int fila;
-        int columna;
-        const char* texto = nullptr;  // design text, for labels Anadir_captions leaves alone
-    };
-    auto marco = [&](const char* nombre, std::initializer_list<Par> pares) {
-        QFrame* m = NuevoMarco(f, nombre, {360, 1170, 5595, 1455}, kBorde);
-        for (const Par& par : pares) {
-            const int x = par.columna * 2760;
-            const int y = 45 + par.fila * 330;
-            const int etiqueta = par.fila == 3 ? 1560 : 1290;
-            // A caption too long for one line takes two, centred on its box.
-            NuevaEtiqueta(m, par.etiqueta, {x + 90, y - 45, etiqueta, 390},
-                          par.texto ? QString::fromUtf8(par.texto) : QString())
-                ->setWordWrap(true);
-            if (EsNumerica(par.caja))
-                NuevaNumerica(m, par.caja, x + etiqueta + 120, y, 2580 - etiqueta);
-            else
-                NuevaCaja(m, par.caja, x + etiqueta + 120, y, 2580 - etiqueta);
-        }
-    };
-    marco("FraVeh", {{"Label34", "txtmarcav", 0, 0}, {"Label37", "txttipov", 0, 1}, {"Label36", "txtmodelov", 1, 0},
-                     {"Label38", "txtnbastidor", 1, 1}, {"Label39", "txtclasif", 2, 0}});
-    marco("FraBar", {{"Label41", "txtfabricb", 0, 0}, {"Label44", "txtmarcab", 0, 1}, {"Label42", "txttipob", 1, 0},
-                     {"Label43", "txtmodelob", 1, 1}, {"Label45", "txtnconstruc", 2, 0},
-                     {"Label40", "txtesloramax", 2, 1, "Eslora máx.:"}});
-    marco("FraAer", {{"Label50", "txtfabrica", 0, 0}, {"Label47", "txtmarcaa", 0, 1}, {"Label49", "txttipoa", 1, 0},
-                     {"Label48", "txtmodeloa", 1, 1}, {"Label46", "txtnserie", 2, 0}, {"Label51", "txtpesomax", 3, 0},
-                     {"Label52", "txtanofab", 3, 1}});
 }
 
 void FrmDatos731::CrearLiquidacion(QFrame* f) {
@@ -231,7 +212,7 @@ void FrmDatos731::Anadir_captions() {
         const int x = etiqueta->x() + etiqueta->fontMetrics().horizontalAdvance(etiqueta->text()) + 4;
         guia->setGeometry(x, guia->y(), findChild<QWidget*>(QString::fromLatin1(caja))->x() - x - 4, guia->height());
     }
-    const EtiquetasTipo tipos = EtiquetasTipoEn(cDecResumen::Instancia().FECHA());
+    const EtiquetasTipo731 tipos = EtiquetasTipo731En(cDecResumen::Instancia().FECHA());
     findChild<QLabel*>(QStringLiteral("lblTipo16"))->setText(tipos.general);
     findChild<QLabel*>(QStringLiteral("lblTipo7"))->setText(tipos.reducido);
 }

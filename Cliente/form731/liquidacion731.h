@@ -23,10 +23,10 @@ bool CuentaTransporteVisible(double ivadev1, long fecha);
 bool CuotasTecleadas(long fecha);
 
 // The labels of the general and of the reduced rate of the quarterly liquidation ("21%", "10%").
-struct EtiquetasTipo {
+struct EtiquetasTipo731 {
     QString general;
     QString reducido;
 };
-EtiquetasTipo EtiquetasTipoEn(long fecha);
+EtiquetasTipo731 EtiquetasTipo731En(long fecha);
 
 }  // namespace oxalde

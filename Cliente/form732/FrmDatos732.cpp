@@ -94,9 +94,9 @@ void FrmDatos732::TabTra_Click(int pestana) {
         return;
     }
     auto& d = Datos();
-    d.PESTANA(vb::Byte(pestana));
+    d.PESTAÑA(vb::Byte(pestana));
     RefrescarDatos();
-    switch (d.PESTANA()) {
+    switch (d.PESTAÑA()) {
         case 1:
             PonerFoco(!Transporte() && d.HECHO1() != QLatin1String("X") ? static_cast<QWidget*>(tabTra_)
                                                                           : Caja("txttranif"));

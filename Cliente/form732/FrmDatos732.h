@@ -3,6 +3,7 @@
 // ("T"). The record cDatos732 is the one source of what it shows: every click and box handler
 // stores into the record, recomputes the liquidation where amounts are concerned and repaints
 // the current tab from the record. It opens from the declarations window and goes back to it.
+#include <QRect>
 #include <array>
 
 #include "controles/TiraPestanas.h"
@@ -49,7 +50,6 @@ private:
     void CrearCasillas(QFrame* datos, const char* nombre, const char* etiqueta, const QString& titulo,
                        const std::array<const char*, 6>& marcos, const char* casillas,
                        void (FrmDatos732::*alPulsar)(int));
-    void CrearTecnicos(QFrame* datos);
     void CrearLiquidacion(QFrame* datos);
     void AnchoPestanas(int ancho);
 
@@ -68,6 +68,11 @@ private:
     // Check box i of a tab (chksittib or chkhecho), and whether it and its inner frame can be used.
     QCheckBox* Casilla(const char* nombre, int i) const;
     static void Usable(QCheckBox* casilla, bool usable);
+
+    // The tab frames, moved into the data frame of the record's kind at load, and where the current
+    // one shows (left, top, width, height).
+    static constexpr const char* kPestanas[] = {"FraAdq", "FraSitTib", "FraHecho", "FraTec", "FraLiq"};
+    static constexpr QRect kMarcoPestana{120, 1200, 6585, 3015};
 
     bool hechosMarcados_ = false;
 };

@@ -23,7 +23,7 @@ constexpr std::array<Bandera, 6> kHechos = {&Campos732::HECHO1, &Campos732::HECH
 
 void cDatos732::MODO(const QString& v) {
     c_.MODO = v;
-    if (v == kModoNueva) VaciarSalvo(c_, &C::MODO, &C::MODOP, &C::PESTANA);
+    if (v == kModoNueva) VaciarSalvo(c_, &C::MODO, &C::MODOP, &C::PESTAÑA);
 }
 
 void cDatos732::MODOP(const QString& v) {

@@ -14,7 +14,7 @@ namespace oxalde {
 struct Campos732 : CamposComunes {
     QString MODO;
     QString MODOP;
-    vb::Byte PESTANA = 0;
+    vb::Byte PESTAÑA = 0;
     QString TRANIF;
     QString TRANOM;
     QString TRADIRECC;
@@ -47,7 +47,7 @@ struct Campos732 : CamposComunes {
 
 class cDatos732 : public RegistroDeclaracion<cDatos732, Campos732> {
 public:
-    // kModoNueva empties the whole record but MODOP and PESTANA; kModoExistente only stores.
+    // kModoNueva empties the whole record but MODOP and PESTAÑA; kModoExistente only stores.
     OXALDE_TEXTO_PROPIO(MODO)
     // "P" clears SITTIB5, HECHO2, TMEDIO and the technical data; "T" marks SITTIB5 alone, zeroes
     // every amount but BASE16, CUOTA16 and TOTAL, and for a new record chooses a vehicle.
@@ -55,7 +55,7 @@ public:
     // Key, means of transport and its technical data, bases and taxes at the three rates.
     OXALDE_CAMPOS_COMUNES
 
-    OXALDE_CAMPO(vb::Byte, PESTANA)
+    OXALDE_CAMPO(vb::Byte, PESTAÑA)
     OXALDE_TEXTO(TRANIF)
     OXALDE_TEXTO(TRANOM)
     OXALDE_TEXTO(TRADIRECC)
@@ -84,7 +84,7 @@ public:
     OXALDE_IMPORTE(TOTAL)
 
     // Loads the stored declaration of that key from the user's database, as stored (no rounding,
-    // no clearing); MODO, MODOP, PESTANA, CSDE and the makes and types of boat and aircraft stay.
+    // no clearing); MODO, MODOP, PESTAÑA, CSDE and the makes and types of boat and aircraft stay.
     // All or nothing: when a slot does not convert, the record is left as it was and the error
     // reaches the caller. A key without a stored detail loads as an empty declaration.
     void CargarDeclaracion(vb::Long csde);

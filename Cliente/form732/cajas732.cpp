@@ -28,7 +28,7 @@ const std::array<CajaTexto<cDatos732>, 15> kTextos = {{
 }};
 
 // The fifteen amounts, after the technical numbers (NumerosTecnicos).
-const std::array<CajaNumero<cDatos732>, 15> kImportes = {{
+const std::array<CajaNumero<cDatos732>, 15> kNumeros = {{
     OXALDE_CAJA_IMPORTE("txtbase16", Seleccionar, Siempre, Importe, kSinFondo, BASE16),
     OXALDE_CAJA_IMPORTE("txtcuota16", FechaCuotas, Nunca, Cuota, kSinFondo, CUOTA16),
     OXALDE_CAJA_IMPORTE("txtbase7", PasarSiBloqueada, Siempre, Importe, kSinFondo, BASE7),
@@ -48,6 +48,6 @@ const std::array<CajaNumero<cDatos732>, 15> kImportes = {{
 
 }  // namespace
 
-const TablasCajas<cDatos732> kCajas732{kTextos, kImportes};
+const TablasCajas<cDatos732> kCajas732{kTextos, kNumeros};
 
 }  // namespace oxalde

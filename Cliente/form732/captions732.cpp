@@ -42,7 +42,7 @@ std::span<const Pestana732> Pestanas732(const QString& modop) {
     return kPestanasP;
 }
 
-EtiquetasTipo732 EtiquetasTipo(vb::Long fecha) {
+EtiquetasTipo732 EtiquetasTipo732En(vb::Long fecha) {
     const tipos::TiposIva t = tipos::TiposEn(fecha);
     return {Etiqueta(t.general), Etiqueta(t.reducido), Etiqueta(t.recargo), Etiqueta(t.recargoReducido)};
 }

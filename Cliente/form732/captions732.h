@@ -28,6 +28,6 @@ struct EtiquetasTipo732 {
     QString tipo4;
     QString tipo1;
 };
-EtiquetasTipo732 EtiquetasTipo(vb::Long fecha);
+EtiquetasTipo732 EtiquetasTipo732En(vb::Long fecha);
 
 }  // namespace oxalde

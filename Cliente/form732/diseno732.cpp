@@ -22,11 +22,10 @@
 namespace oxalde {
 namespace {
 
-// The window, the data frame of either kind, the tab frames and the frame of each means of
-// transport (left, top, width, height).
+// The window, the data frame of either kind and the frame of each means of transport (left, top,
+// width, height).
 constexpr QRect kVentana(0, 0, 9480, 5430);
 constexpr QRect kMarcoDatos(30, 990, 6975, 4305);
-constexpr QRect kMarcoPestana(120, 1200, 6585, 3015);
 // Width of the liquidation tab's amount boxes.
 constexpr int kAnchoImporte = 1320;
 constexpr QRect kMarcoMedio(360, 1320, 5595, 1455);
@@ -55,8 +54,46 @@ constexpr RotuloEditor kTransporte[] = {{"Label21", 120, 780, 1950, kResaltado, 
 const DisenoCabecera kCabecera{kAltoEtiqueta, kRecuadro,    kDeclarante, kTrimestral, kTransporte,
                                {1200, 1170},  {1200, 1590}, 330,         300,         {120, 1500}};
 
-// The tab frames, moved into the data frame of the record's kind at load.
-const char* const kPestanas[] = {"FraAdq", "FraSitTib", "FraHecho", "FraTec", "FraLiq"};
+// The technical data: two label-and-box pairs a row; the boxes in their tab order.
+constexpr CeldaTecnica kVehiculo[] = {{"Label34", "txtmarcav", 0, 0, false, "Marca:"},
+                                      {"Label37", "txttipov", 1, 0, false, "Tipo:"},
+                                      {"Label36", "txtmodelov", 0, 1, false, "Modelo:"},
+                                      {"Label38", "txtnbastidor", 1, 1, false, "Nºbastidor:"},
+                                      {"Label39", "txtclasif", 0, 2, true, "Clasificación:", 0, 700}};
+constexpr CeldaTecnica kAeronave[] = {{"Label50", "txtfabrica", 0, 0, false, "Fabricante:"},
+                                      {"Label46", "txtnserie", 1, 0, false, "Nº Serie:"},
+                                      {"Label52", "txtanofab", 0, 1, true, "Año fabric.:", 0, 700},
+                                      {"Label51", "txtpesomax", 1, 1, true, "Peso máx.:", 0, 1000},
+                                      {"Label48", "txtmodeloa", 0, 2, false, "Modelo:"}};
+constexpr CeldaTecnica kBarco[] = {{"Label41", "txtfabricb", 0, 0, false, "Fabricante:"},
+                                   {"Label43", "txtmodelob", 1, 0, false, "Tipo - Modelo:"},
+                                   {"Label45", "txtnconstruc", 0, 1, false, "Identificación:"},
+                                   {"Label40", "txtesloramax", 1, 1, true, "Eslora máx.:", 0, 800}};
+constexpr MarcoTecnico kMarcosMedio[] = {{"FraVeh", kVehiculo}, {"FraAer", kAeronave}, {"FraBar", kBarco}};
+const DisenoTecnico kTecnico{.titulo = {"Label33", 120, 120, 6000, kResaltado, "Características y datos técnicos"},
+                             .altoTitulo = kAltoEtiqueta,
+                             .estiloMarco = kRecuadro,
+                             .opciones = {360, 540, 5595, 600},
+                             .yOpciones = 150,
+                             .blanquearOpciones = false,
+                             .marco = kMarcoMedio,
+                             .origen = {60, 90},
+                             .paso = {2820, 450},
+                             .etiqueta = {0, 30, 1440, kAltoEtiqueta},
+                             .ajustar = false,
+                             .anchoCaja = 1200,
+                             .marcos = kMarcosMedio};
+
+// The liquidation's amounts by rate, the general regime's left, the surcharge's right; the boxes as
+// wide as the frame allows: the largest amount shows whole in them only in a small letter.
+constexpr RejillaTipos kRejillaTipos{420, kAnchoImporte, {1340, 30, 490, kAltoEtiqueta}, 1860};
+constexpr FilaTipo kTiposGenerales[] = {{"txtbase16", "lblTipo16", "txtcuota16", "18%"},
+                                        {"txtbase7", "lblTipo7", "txtcuota7", "8%"},
+                                        {"txtbase4", "Label18", "txtcuota4", "4%"}};
+constexpr FilaTipo kTiposRecargo[] = {{"txtbaeq4", "lblTipo4", "txtcueq4", "4%"},
+                                      {"txtbaeq175", "Label24", "txtcueq175", "1,75%"},
+                                      {"txtbaeq1", "lblTipo1", "txtcueq1", "1%"},
+                                      {"txtbaeq05", "Label17", "txtcueq05", "0.5%"}};
 
 }  // namespace
 
@@ -67,15 +104,13 @@ void FrmDatos732::CrearControles() {
     setFont(letra);
     setFixedSize(TwipsAPixeles(this, kVentana.width()), TwipsAPixeles(this, kVentana.height()));
 
-    auto* ImgCabecera = new QLabel(this);
-    ImgCabecera->setObjectName(QStringLiteral("ImgCabecera"));
+    auto* ImgCabecera = Nombrado(new QLabel(this), QStringLiteral("ImgCabecera"));
     ColocarEnTwips(ImgCabecera, 60, 60, 1500, 870);
     ImgCabecera->setPixmap(ImagenCabecera732(ImgCabecera->size()));
     NuevoMarco(this, "Shape3", {1650, 60, 7695, 870}, kRecuadro);
     CrearCabecera(kCabecera);
     for (auto [marco, nombre] : {std::pair{fraDeclaP_, "ImgDeclaP"}, std::pair{fraDeclaT_, "ImgDeclaT"}}) {
-        auto* imagen = new QLabel(marco);
-        imagen->setObjectName(QString::fromUtf8(nombre));
+        auto* imagen = Nombrado(new QLabel(marco), QString::fromUtf8(nombre));
         ColocarEnTwips(imagen, 60, 60, 2055, 600);
         imagen->setPixmap(
             ImagenDeclaracion732(imagen->size(), marco == fraDeclaP_ ? QStringLiteral("1T-4T") : QStringLiteral("OA")));
@@ -105,7 +140,7 @@ void FrmDatos732::CrearControles() {
     CrearCasillas(datosT, "FraHecho", "Label23", QStringLiteral("Hecho imponible"),
                   {"FraHecho1", "FraHecho2", "FraHecho3", "FraHecho4", "fraHecho5", "fraHecho6"}, "chkhecho",
                   &FrmDatos732::chkhecho_Click);
-    CrearTecnicos(datosT);
+    CrearTecnicos(NuevoMarco(datosT, "FraTec", kMarcoPestana), kTecnico);
     CrearLiquidacion(datosT);
     for (const char* nombre : kPestanas) {
         auto* marco = Control<QFrame>(QString::fromLatin1(nombre));
@@ -145,52 +180,11 @@ void FrmDatos732::CrearCasillas(QFrame* datos, const char* nombre, const char* e
     QFrame* pestana = NuevoMarco(datos, nombre, kMarcoPestana);
     Negrita(NuevaEtiqueta(pestana, etiqueta, {120, 120, 4000, kAltoEtiqueta}, titulo));
     for (int i = 0; i < 6; ++i) {
-        auto* casilla = new QCheckBox(NuevoMarco(pestana, marcos[i], {120, 450 + i * 420, 6345, 400}));
-        casilla->setObjectName(Elemento(QString::fromLatin1(casillas), i));
+        auto* casilla = Nombrado(new QCheckBox(NuevoMarco(pestana, marcos[i], {120, 450 + i * 420, 6345, 400})),
+                                 Elemento(QString::fromLatin1(casillas), i));
         ColocarEnTwips(casilla, 60, 0, 6225, 400);
         AlPulsar(casilla, [this, i, alPulsar] { (this->*alPulsar)(i); });
     }
-}
-
-void FrmDatos732::CrearTecnicos(QFrame* datos) {
-    QFrame* tec = NuevoMarco(datos, "FraTec", kMarcoPestana);
-    Negrita(NuevaEtiqueta(tec, "Label33", {120, 120, 6000, kAltoEtiqueta},
-                          QString::fromUtf8("Características y datos técnicos")));
-    CrearOpcionesMedio(tec, {360, 540, 5595, 600}, kRecuadro, 150);
-    // Two label-and-box pairs a row; the boxes in their tab order.
-    struct Celda {
-        const char *etiqueta, *texto, *caja;
-        bool numerica;
-        int columna;
-        int fila;
-        int ancho;
-    };
-    auto crear = [this, tec](const char* nombre, std::initializer_list<Celda> celdas) {
-        QFrame* marco = NuevoMarco(tec, nombre, kMarcoMedio, kRecuadro);
-        for (const Celda& c : celdas) {
-            const int x = 60 + c.columna * 2820;
-            const int y = 90 + c.fila * 450;
-            NuevaEtiqueta(marco, c.etiqueta, {x, y + 30, 1440, kAltoEtiqueta}, QString::fromUtf8(c.texto));
-            if (c.numerica)
-                NuevaNumerica(marco, c.caja, x + 1470, y, c.ancho);
-            else
-                NuevaCaja(marco, c.caja, x + 1470, y, c.ancho);
-        }
-    };
-    crear("FraVeh", {{"Label34", "Marca:", "txtmarcav", false, 0, 0, 1200},
-                     {"Label37", "Tipo:", "txttipov", false, 1, 0, 1200},
-                     {"Label36", "Modelo:", "txtmodelov", false, 0, 1, 1200},
-                     {"Label38", "Nºbastidor:", "txtnbastidor", false, 1, 1, 1200},
-                     {"Label39", "Clasificación:", "txtclasif", true, 0, 2, 700}});
-    crear("FraAer", {{"Label50", "Fabricante:", "txtfabrica", false, 0, 0, 1200},
-                     {"Label46", "Nº Serie:", "txtnserie", false, 1, 0, 1200},
-                     {"Label52", "Año fabric.:", "txtanofab", true, 0, 1, 700},
-                     {"Label51", "Peso máx.:", "txtpesomax", true, 1, 1, 1000},
-                     {"Label48", "Modelo:", "txtmodeloa", false, 0, 2, 1200}});
-    crear("FraBar", {{"Label41", "Fabricante:", "txtfabricb", false, 0, 0, 1200},
-                     {"Label43", "Tipo - Modelo:", "txtmodelob", false, 1, 0, 1200},
-                     {"Label45", "Identificación:", "txtnconstruc", false, 0, 1, 1200},
-                     {"Label40", "Eslora máx.:", "txtesloramax", true, 1, 1, 800}});
 }
 
 void FrmDatos732::CrearLiquidacion(QFrame* datos) {
@@ -204,27 +198,8 @@ void FrmDatos732::CrearLiquidacion(QFrame* datos) {
     etiqueta("Label9", "Base imponible", 120, 690, 1300);
     etiqueta("Label10", "Tipo", 1450, 690, 500)->setAlignment(Qt::AlignCenter);
     etiqueta("Label11", "Cuota", 1980, 690, 1300);
-    // base box, rate label (name, design text), quota box; one row each, left block then right.
-    struct Fila {
-        const char *base, *tipo, *texto, *cuota;
-    };
-    auto crear = [this, liq, etiqueta](int x, std::initializer_list<Fila> filas) {
-        int y = 960;
-        for (const Fila& f : filas) {
-            // As wide as the frame allows: the largest amount shows whole in them only in a small letter.
-            NuevaNumerica(liq, f.base, x, y, kAnchoImporte);
-            etiqueta(f.tipo, f.texto, x + 1340, y + 30, 490)->setAlignment(Qt::AlignCenter);
-            NuevaNumerica(liq, f.cuota, x + 1860, y, kAnchoImporte);
-            y += 420;
-        }
-    };
-    crear(120, {{"txtbase16", "lblTipo16", "18%", "txtcuota16"},
-                {"txtbase7", "lblTipo7", "8%", "txtcuota7"},
-                {"txtbase4", "Label18", "4%", "txtcuota4"}});
-    crear(3370, {{"txtbaeq4", "lblTipo4", "4%", "txtcueq4"},
-                 {"txtbaeq175", "Label24", "1,75%", "txtcueq175"},
-                 {"txtbaeq1", "lblTipo1", "1%", "txtcueq1"},
-                 {"txtbaeq05", "Label17", "0.5%", "txtcueq05"}});
+    CrearFilasTipo(liq, kRejillaTipos, {120, 960}, kTiposGenerales);
+    CrearFilasTipo(liq, kRejillaTipos, {3370, 960}, kTiposRecargo);
     Negrita(etiqueta("Label14", "Total cuota devengada", 120, 2670, 3100));
     NuevaEtiqueta(liq, "Label15", {3000, 2670, 2200, kAltoEtiqueta}, QString(48, u'.'));
     NuevaNumerica(liq, "txttotal", 3370 + 1860, 2640, kAnchoImporte);
@@ -253,7 +228,7 @@ void FrmDatos732::PrepararPantalla() {
         hijo->show();
     }
     Control(QStringLiteral("FraHecho"))->raise();
-    Datos().PESTANA(3);
+    Datos().PESTAÑA(3);
 }
 
 // Every tab gets the same width; a caption wider than that gets a smaller letter, not cut.
@@ -293,7 +268,7 @@ void FrmDatos732::Anadir_captions() {
     for (const Caption& c : Captions732())
         if (auto* casilla = findChild<QCheckBox*>(QString::fromLatin1(c.control)))
             casilla->setText(Ajustar(casilla->text(), casilla, casilla->width() - 28));
-    const EtiquetasTipo732 tipos = EtiquetasTipo(cDecResumen::Instancia().FECHA());
+    const EtiquetasTipo732 tipos = EtiquetasTipo732En(cDecResumen::Instancia().FECHA());
     Control<QLabel>(QStringLiteral("lblTipo16"))->setText(tipos.tipo16);
     Control<QLabel>(QStringLiteral("lblTipo7"))->setText(tipos.tipo7);
     Control<QLabel>(QStringLiteral("lblTipo4"))->setText(tipos.tipo4);

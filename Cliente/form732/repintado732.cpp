@@ -37,21 +37,13 @@ void FrmDatos732::MostrarRegistro() {
                                 &FrmDatos732::MostrarHechos,
                                 Transporte() ? &FrmDatos732::MostrarDatosTecnicos : &FrmDatos732::MostrarLiquidacion,
                                 &FrmDatos732::MostrarLiquidacion};
-    const int pestana = Datos().PESTANA();
+    const int pestana = Datos().PESTAÑA();
     if (pestana >= 1 && pestana <= 5) (this->*pestanas[pestana - 1])();
 }
 
 void FrmDatos732::MostrarMarcosPestana() {
-    const int pestana = Datos().PESTANA();
-    const char* marcos[] = {"FraAdq", "FraSitTib", "FraHecho", Transporte() ? "FraTec" : "FraLiq", "FraLiq"};
-    if (pestana < 1 || pestana > tabTra_->count()) return;
-    QWidget* mostrado = Control(QString::fromLatin1(marcos[pestana - 1]));
-    for (const char* nombre : {"FraAdq", "FraSitTib", "FraHecho", "FraTec", "FraLiq"})
-        if (QWidget* marco = Control(QString::fromLatin1(nombre)); marco != mostrado) marco->hide();
-    ColocarEnTwips(mostrado, 120, 1200, 6585, 3015);
-    mostrado->show();
-    mostrado->raise();
-    tabTra_->setCurrentIndex(pestana - 1);
+    const char* const porPestana[] = {"FraAdq", "FraSitTib", "FraHecho", Transporte() ? "FraTec" : "FraLiq", "FraLiq"};
+    MostrarMarcoPestana(Datos().PESTAÑA(), porPestana, kPestanas, kMarcoPestana);
 }
 
 QCheckBox* FrmDatos732::Casilla(const char* nombre, int i) const {
@@ -114,14 +106,13 @@ void FrmDatos732::MostrarHechos() {
 }
 
 void FrmDatos732::MostrarDatosTecnicos() {
+    // Cleared and locked before the means' boxes are shown (the showing both editors share).
     auto& d = Datos();
-    // The means can be chosen only while the declaration is new.
-    Control(QStringLiteral("FraTMedio"))->setEnabled(Nueva());
     if (Marcado(d.HECHO5()) || Marcado(d.HECHO6()))
         BloquearDatosTecnicos();
     else
         DesbloquearDatosTecnicos();
-    MostrarMedioTransporte(d.TMEDIO());
+    EditorDeclaracion::MostrarDatosTecnicos();
 }
 
 // The fourteen boxes of the technical data: the text boxes of the three means and their numbers.

@@ -131,13 +131,13 @@ TEST_F(Registro732, ModoNuevoVaciaTodoSalvoTipoYPestana) {
     Rellenar("V");
     D().CSDE(9);
     D().MARCAB("MB");
-    D().PESTANA(4);
+    D().PESTAÑA(4);
     D().MODO("C");
     EXPECT_EQ(D().TRANIF(), "X1234567L");  // "C" only stores
     D().MODO("A");
     EXPECT_EQ(D().CSDE(), 0);
     EXPECT_EQ(D().MODOP(), "P");
-    EXPECT_EQ(D().PESTANA(), 4);
+    EXPECT_EQ(D().PESTAÑA(), 4);
     EXPECT_TRUE(D().MARCAB().isEmpty());
     vb::Variant vacio = oxalde::BufferCarga732(oxalde::Campos732{});
     EXPECT_TRUE(oxalde::BufferCarga732(D().Campos()) == vacio);
@@ -286,7 +286,7 @@ TEST_F(Registro732, CargaSinRedondeoYSinTocarLoQueNoSeGuarda) {
     const vb::Long clave = oxalde::GuardarDeclaracion732();
     Sql("UPDATE T04_732DECLA SET T04_BASE16 = 10.5");
     D().MODO("C");
-    D().PESTANA(3);
+    D().PESTAÑA(3);
     D().CSDE(77);
     D().MARCAB("MB");
     D().TIPOB("TB");
@@ -296,7 +296,7 @@ TEST_F(Registro732, CargaSinRedondeoYSinTocarLoQueNoSeGuarda) {
     EXPECT_EQ(D().BASE16(), 10.5);
     EXPECT_EQ(D().TRANIF(), "X1234567L");
     EXPECT_EQ(D().MODO() + D().MODOP() + D().MARCAB() + D().TIPOB() + D().MARCAA() + D().TIPOA(), "CPMBTBMATA");
-    EXPECT_EQ(D().PESTANA(), 3);
+    EXPECT_EQ(D().PESTAÑA(), 3);
     EXPECT_EQ(D().CSDE(), 77);
 
     D().CargarDeclaracion(clave + 1);  // no such declaration: an empty one

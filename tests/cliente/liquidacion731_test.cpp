@@ -102,7 +102,7 @@ TEST(Reglas731, FilasDeCuentaCuotasTecleadasYEtiquetas) {
         EXPECT_EQ(CuotasTecleadas(fecha), tecleadas) << fecha;
     for (auto [fecha, etiquetas] : {std::pair{0L, "16%7%"}, {20100630L, "16%7%"}, {20100930L, "18%8%"},
                                     {20120831L, "18%8%"}, {20120901L, "21%10%"}}) {
-        const EtiquetasTipo e = EtiquetasTipoEn(fecha);
+        const EtiquetasTipo731 e = EtiquetasTipo731En(fecha);
         EXPECT_EQ(e.general + e.reducido, etiquetas) << fecha;
     }
 }
