@@ -28,16 +28,14 @@
 namespace prueba {
 
 inline std::string Nombre(oxalde::ResultadoEscritura::Estado estado) {
-    using R = oxalde::ResultadoEscritura;
     static constexpr const char* kNombres[] = {"Escrito", "Inalcanzable", "NoEsFichero", "Fallido"};
-    static_assert(std::size(kNombres) == std::size_t(R::Fallido) + 1);
+    static_assert(std::size(kNombres) == std::size_t(oxalde::ResultadoEscritura::Fallido) + 1);
     return Nombre(estado, kNombres);
 }
 
 inline std::string Nombre(oxalde::ClaseFichero clase) {
-    using C = oxalde::ClaseFichero;
     static constexpr const char* kNombres[] = {"Ausente", "Regular", "Carpeta", "Dispositivo", "Tuberia", "Socket"};
-    static_assert(std::size(kNombres) == std::size_t(C::Socket) + 1);
+    static_assert(std::size(kNombres) == std::size_t(oxalde::ClaseFichero::Socket) + 1);
     return Nombre(clase, kNombres);
 }
 
