@@ -163,6 +163,15 @@ enum IdCadena : int {
     kIdMsgDiscoLleno = 9190,
     kIdMsgDiscoLlenoAlArrancar = 9191,
     kIdMsgDeclaracionGuardadaSinLista = 9192,
+    // Texts the program sets from its tables, named for the checks that look for them.
+    kIdMenuContenido = 111,
+    kIdTituloPrincipal = 155,
+    kIdTituloDeclaranteDeclaraciones = 156,
+    kIdTituloSolicitudDevolucion = 172,
+    kIdPestanaAdquirente = 174,
+    kIdPestanaLiquidacion = 176,
+    kIdMsgBaseRecargoMayorQueBase = 289,
+    kIdTituloPreferencias = 335,
     // Ranges: the message of a declarant's failed rule n is kBaseMsgReglaDeclarante + n, that of
     // a refused save n is kBaseMsgGuardarDeclarante + n.
     kBaseMsgReglaDeclarante = 298,

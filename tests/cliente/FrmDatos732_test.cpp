@@ -108,8 +108,8 @@ TEST_F(Editor732, DisposicionPorTipoYFecha) {
         int cuarta;  // text of the fourth tab
         const char* tipos;  // lblTipo16 lblTipo7 lblTipo4 lblTipo1
     };
-    for (const Caso& c :
-         {Caso{"P", 20100630, 4, 176, "16% 7% 4% 1%"}, Caso{"T", 20120901, 5, 203, "21% 10% 5.2% 1.4%"}}) {
+    for (const Caso& c : {Caso{"P", 20100630, 4, oxalde::kIdPestanaLiquidacion, "16% 7% 4% 1%"},
+                          Caso{"T", 20120901, 5, oxalde::kIdPestanaDatosTecnicos, "21% 10% 5.2% 1.4%"}}) {
         Abrir732("A", c.modop, c.fecha, "2T");
         EXPECT_EQ(w->TabTra()->count(), c.pestanas);
         EXPECT_EQ(w->TabTra()->tabText(3), oxalde::LoadResString(c.cuarta));
@@ -149,14 +149,14 @@ TEST_F(Editor732, ElGuardianDePestanasPideHechoYLuegoSituacion) {
     for (int pestana : {1, 2, 4}) {
         IrA(pestana);
         EXPECT_EQ(Pestana(), 3);
-        EXPECT_EQ(Textos(), std::vector<QString>{oxalde::LoadResString(275)});
+        EXPECT_EQ(Textos(), std::vector<QString>{oxalde::LoadResString(oxalde::kIdMsgFaltaHechoImponible)});
     }
     Marcar("chkhecho", 0);
     EXPECT_EQ(D().HECHO1(), "X");
     for (int pestana : {4, 3}) {  // once an event is marked, even tab 3 asks for a situation
         IrA(pestana);
         EXPECT_EQ(Pestana(), 2);
-        EXPECT_EQ(Textos(), std::vector<QString>{oxalde::LoadResString(270)});
+        EXPECT_EQ(Textos(), std::vector<QString>{oxalde::LoadResString(oxalde::kIdMsgFaltaSituacionTributaria)});
     }
     Marcar("chksittib", 1);
     IrA(4);
@@ -333,7 +333,8 @@ TEST_F(Editor732, ElFocoSoloVaAUnaCajaVisible) {
     // check names is hidden, so the focus stays where the guard left it.
     Abrir732("A", "T", 20130115, "", 0, "B1234567Z");
     C<QPushButton>("cmdAceptar")->click();
-    EXPECT_EQ(Textos(), (std::vector<QString>{oxalde::LoadResString(271), oxalde::LoadResString(275)}));
+    EXPECT_EQ(Textos(), (std::vector<QString>{oxalde::LoadResString(oxalde::kIdMsgTransporteImposible),
+                                              oxalde::LoadResString(oxalde::kIdMsgFaltaHechoImponible)}));
     EXPECT_EQ(Pestana(), 3);
     EXPECT_FALSE(C("txttranif")->hasFocus());
     EXPECT_FALSE(EditorCerrado());
@@ -467,7 +468,7 @@ TEST_F(Editor732, DesdeLaVentanaDeDeclaraciones) {
     EXPECT_EQ(D().MODO() + D().MODOP(), "AP");
     Marcar("chkhecho", 2);
     IrA(4);
-    EXPECT_EQ(Textos(), std::vector<QString>{oxalde::LoadResString(270)});
+    EXPECT_EQ(Textos(), std::vector<QString>{oxalde::LoadResString(oxalde::kIdMsgFaltaSituacionTributaria)});
     Marcar("chksittib", 2);
     IrA(4);
     Teclear("txtbase16", "1234,56");

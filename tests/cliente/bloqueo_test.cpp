@@ -71,7 +71,7 @@ protected:
     QString Mod() const { return QString::fromStdString(bd.Mod()); }
     // The lock message as the program shows it, in the language in use.
     QString EnUso(const QString& archivo) const {
-        return LoadResString(9105 + DesplIdioma).arg(QDir::toNativeSeparators(archivo));
+        return LoadResString(kIdMsgArchivoEnUso + DesplIdioma).arg(QDir::toNativeSeparators(archivo));
     }
     // A toolbar button of the main window, as the user presses it.
     QWidget* Boton(int numero) const {
@@ -185,7 +185,8 @@ TEST_F(Bloqueo, UnBloqueoTrasGuardarUnNuevoDejaElDeclaranteGuardadoYNoNuevo) {
     ASSERT_NE(otro, nullptr);
     // First the save and the window; the menus, read again after it, may still meet the lock.
     ASSERT_FALSE(mensajes.empty());
-    EXPECT_EQ(mensajes[0].texto.toStdString(), LoadResString(9189).arg(EnUso(Mod())).toStdString());
+    EXPECT_EQ(mensajes[0].texto.toStdString(),
+              LoadResString(kIdMsgDeclaranteGuardadoSinDeclaraciones).arg(EnUso(Mod())).toStdString());
     EXPECT_EQ(mensajes[0].estilo, vbExclamation);
     for (size_t i = 1; i < mensajes.size(); ++i) EXPECT_EQ(mensajes[i].texto.toStdString(), EnUso(Mod()).toStdString());
     EXPECT_EQ(Hija<frmDecDatos>(), nullptr);
@@ -237,7 +238,8 @@ TEST_F(Bloqueo, UnBloqueoTrasGuardarUnaDeclaracionDiceQueSeGuardo) {
     std::unique_ptr<OtroPrograma> otro = AceptarYQueOtroLoTome(w);
     ASSERT_NE(otro, nullptr);
     ASSERT_EQ(mensajes.size(), 1u);
-    EXPECT_EQ(mensajes[0].texto.toStdString(), LoadResString(9192).arg(EnUso(Mod())).toStdString());
+    EXPECT_EQ(mensajes[0].texto.toStdString(),
+              LoadResString(kIdMsgDeclaracionGuardadaSinLista).arg(EnUso(Mod())).toStdString());
     EXPECT_EQ(mensajes[0].estilo, vbExclamation);
     EXPECT_TRUE(ventana->Area()->subWindowList().isEmpty());
     EXPECT_EQ(Menus(), "mnu=11 bot=11111 imp=0 d=1000 | 1 - 12345678Z - DECLARANTE 1");
@@ -298,7 +300,7 @@ TEST_F(Bloqueo, UnaAccionBloqueadaEnLasDeclaracionesLoDiceUnaVezYLasDeja) {
         }
         ASSERT_EQ(mensajes.size(), 1u);
         EXPECT_EQ(mensajes[0].texto.toStdString(), EnUso(Mod()).toStdString());
-        EXPECT_EQ(titulos[0].toStdString(), Cadena(156).toStdString());
+        EXPECT_EQ(titulos[0].toStdString(), Cadena(kIdTituloDeclaranteDeclaraciones).toStdString());
         ASSERT_EQ(ventana->Area()->subWindowList().size(), 1);
         ASSERT_EQ(Activa<FrmDecResumen>(), w);
         EXPECT_EQ(g->Row(), fila(c.csde));
@@ -484,14 +486,14 @@ TEST_F(ArranqueBloqueo, UnDiscoLlenoAlGuardarLaPrimeraEleccionSeDiceYSeReintenta
     Pausa();
     const QString archivo = QDir::toNativeSeparators(ModTablas());
     ASSERT_EQ(vistos.size(), 2u);
-    EXPECT_EQ(vistos[0].toStdString(), LoadResString(9190).arg(archivo).toStdString());
+    EXPECT_EQ(vistos[0].toStdString(), LoadResString(kIdMsgDiscoLleno).arg(archivo).toStdString());
     EXPECT_EQ(vistos[1], "0C0");  // the run's language as it was, the window still open
     EXPECT_EQ(mensajes.size(), 1u);
     EXPECT_EQ(DesplIdioma, kDesplEuskera);
     auto db = dao::DBEngine::Instancia().OpenDatabase(ModTablas().toStdString());
     EXPECT_EQ(db->OpenRecordset("SELECT T00_Idioma FROM T00_GENERAL")->Fields(0).CStr(), "E");
     db->Close();
-    EXPECT_FALSE(LoadResString(19190).arg(archivo).isEmpty());
+    EXPECT_FALSE(LoadResString(kIdMsgDiscoLleno + kDesplEuskera).arg(archivo).isEmpty());
 }
 
 }  // namespace

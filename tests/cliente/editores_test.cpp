@@ -202,7 +202,7 @@ TYPED_TEST(Editores, UnaComprobacionFallidaDiceElMensajeLuegoLaPestanaYLaCaja) {
         this->Teclear("txtbase16", "100");
         this->Teclear("txtbaeq4", "200");  // above its base: code 23
         this->IrA(1);
-        texto = LoadResString(289), caja = "txtbaeq4", pestana = 4;
+        texto = LoadResString(kIdMsgBaseRecargoMayorQueBase), caja = "txtbaeq4", pestana = 4;
     }
     const int antes = this->Pestana();
     int pestanaAlDecirlo = 0;

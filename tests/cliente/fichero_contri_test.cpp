@@ -321,9 +321,9 @@ TEST_F(Escritura, SinPermisoSeDiceEnElIdiomaDelUsuario) {
             const QString visto = prueba::SinSaltarPermisos([&, destino = destino] {
                 oxalde::DesplIdioma = idioma;
                 const auto r = oxalde::EscribirFicheroContri(destino, e);
-                return QString::number(r.estado) + "|" + r.detalle;
+                return QString::fromStdString(prueba::Nombre(r.estado)) + "|" + r.detalle;
             });
-            EXPECT_EQ(visto.toStdString(), idioma ? "3|baimena ukatu da" : "3|permiso denegado");
+            EXPECT_EQ(visto.toStdString(), idioma ? "Fallido|baimena ukatu da" : "Fallido|permiso denegado");
         }
     }
     QFile::setPermissions(cerrada, permisos);
@@ -359,7 +359,7 @@ TEST_F(Escritura, OtrosFallosEnElIdiomaDelUsuario) {
             const auto intento = [&] {
                 oxalde::DesplIdioma = idioma;
                 const auto r = oxalde::EscribirFicheroContri(c.destino, e);
-                return QString::number(r.estado) + "|" + r.detalle;
+                return QString::fromStdString(prueba::Nombre(r.estado)) + "|" + r.detalle;
             };
             const QString visto = !c.soloLectura ? intento() : prueba::EnDiscoPequeno(solo, 64 * 1024, [&] {
                 if (mount(nullptr, QFile::encodeName(solo).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr))
@@ -367,7 +367,7 @@ TEST_F(Escritura, OtrosFallosEnElIdiomaDelUsuario) {
                 return intento();
             });
             if (visto.startsWith('!')) GTEST_SKIP() << visto.toStdString();
-            EXPECT_EQ(visto.toStdString(), std::string("3|") + (idioma ? c.eu : c.es));
+            EXPECT_EQ(visto.toStdString(), std::string("Fallido|") + (idioma ? c.eu : c.es));
         }
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Contri.txt"});
@@ -393,14 +393,14 @@ TEST_F(Escritura, DiscoLlenoYSustitucionNegadaEnElIdiomaDelUsuario) {
         SCOPED_TRACE(idioma);
         oxalde::DesplIdioma = idioma;
         const auto r = oxalde::EscribirFicheroContri(llena, e);
-        EXPECT_EQ(QString::number(r.estado) + "|" + r.detalle,
-                  idioma ? "3|diskoa beteta dago" : "3|el disco está lleno");
+        EXPECT_EQ(QString::fromStdString(prueba::Nombre(r.estado)) + "|" + r.detalle,
+                  idioma ? "Fallido|diskoa beteta dago" : "Fallido|el disco está lleno");
         const QString visto = prueba::SinSaltarPermisos([&] {
             oxalde::DesplIdioma = idioma;
             const auto r = oxalde::EscribirFicheroContri(ajeno, e);
-            return QString::number(r.estado) + "|" + r.detalle;
+            return QString::fromStdString(prueba::Nombre(r.estado)) + "|" + r.detalle;
         });
-        EXPECT_EQ(visto.toStdString(), idioma ? "3|baimena ukatu da" : "3|permiso denegado");
+        EXPECT_EQ(visto.toStdString(), idioma ? "Fallido|baimena ukatu da" : "Fallido|permiso denegado");
     }
     EXPECT_EQ(prueba::Leer(llena), "OLD CONTENT");
     EXPECT_EQ(prueba::Leer(ajeno), "OLD CONTENT");

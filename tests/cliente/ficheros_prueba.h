@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the tests that read and write whole files: the bytes of a file, a file written with
 // given bytes, an exchange-file line that every import rule accepts, and what is not a regular
-// file (a named pipe, a socket, a link to a device) made as any user can, and a disk that is
-// really full.
+// file (a named pipe, a socket, a link to a device) made as any user can, a disk that is really
+// full, and the names of a write's outcome and of what a path names for failure output.
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -20,9 +20,24 @@
 #include <functional>
 #include <string>
 
+#include "comun/nombres.h"
+#include "intercambio/clase_fichero.h"
+#include "intercambio/fichero_contri.h"
 #include "vb/ansi.h"
 
 namespace prueba {
+
+inline std::string Nombre(oxalde::ResultadoEscritura::Estado estado) {
+    static constexpr const char* kNombres[] = {"Escrito", "Inalcanzable", "NoEsFichero", "Fallido"};
+    static_assert(std::size(kNombres) == std::size_t(oxalde::ResultadoEscritura::Fallido) + 1);
+    return Nombre(estado, kNombres);
+}
+
+inline std::string Nombre(oxalde::ClaseFichero clase) {
+    static constexpr const char* kNombres[] = {"Ausente", "Regular", "Carpeta", "Dispositivo", "Tuberia", "Socket"};
+    static_assert(std::size(kNombres) == std::size_t(oxalde::ClaseFichero::Socket) + 1);
+    return Nombre(clase, kNombres);
+}
 
 // What is not a regular file, chosen as an exchange file: the language of the session, the name,
 // how it is made there and the refusal expected ("%1" the path).
@@ -139,3 +154,8 @@ private:
 };
 
 }  // namespace prueba
+
+namespace oxalde {
+inline void PrintTo(ResultadoEscritura::Estado estado, std::ostream* os) { *os << prueba::Nombre(estado); }
+inline void PrintTo(ClaseFichero clase, std::ostream* os) { *os << prueba::Nombre(clase); }
+}  // namespace oxalde

@@ -256,7 +256,9 @@ TEST_F(Importacion, GuardadoRechazadoYFalloDeLineaSeExplican) {
         [&] { return QString::fromLatin1(Leer(oxalde::ImportarFichero(dos, true, pregunta).ficheroErrores)); });
     QFile::setPermissions(mod, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     oxalde::DesplIdioma = 0;
-    EXPECT_TRUE(visto.startsWith("1. lerroa ERROR Nº: 3008: " + oxalde::LoadResString(19103).arg(mod) + "\r\n\r\n"))
+    EXPECT_TRUE(visto.startsWith("1. lerroa ERROR Nº: 3008: " +
+                                 oxalde::LoadResString(oxalde::kIdMsgSinEscritura + oxalde::kDesplEuskera).arg(mod) +
+                                 "\r\n\r\n"))
         << visto.toStdString();
 
     // A failing library call: the line is wrong with the error's number and text.

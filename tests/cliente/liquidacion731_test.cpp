@@ -177,7 +177,7 @@ TEST(Captions731, CadaTextoExisteEnLosDosIdiomas) {
             << c.control;
     }
     EXPECT_EQ(Captions731().size(), 55u);
-    EXPECT_EQ(LoadResString(172 + kDesplEuskera), "731. BEZ - Itzulketa eskaera");
+    EXPECT_EQ(LoadResString(kIdTituloSolicitudDevolucion + kDesplEuskera), "731. BEZ - Itzulketa eskaera");
 }
 
 }  // namespace

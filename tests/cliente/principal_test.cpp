@@ -164,7 +164,7 @@ TEST_F(Principal, PrimeraEjecucionPideElIdiomaUnaVezYElTituloQuedaEnEseIdioma) {
     MDI7312& v = Abrir();
     ASSERT_EQ(modales, std::vector<QString>{"FrmIdioma"});
     EXPECT_EQ(menusDuranteLaVentana, "mnu=00 bot=00010 imp=0 d=0000");
-    EXPECT_EQ(v.windowTitle(), LoadResString(10155));
+    EXPECT_EQ(v.windowTitle(), LoadResString(kIdTituloPrincipal + kDesplEuskera));
     EXPECT_EQ(v.Entrada("mnuDeclarante")->text(), "&Aitortzailea");
     EXPECT_EQ(Foto(v), "mnu=11 bot=10011 imp=0 d=0000");
 
@@ -247,7 +247,8 @@ TEST_F(Principal, ElComponenteConVentanasConservaSusComprobaciones) {
     DesplIdioma = kDesplEuskera;
     v.mnuDescripAsisOnline_Click();
     v.mnuAsisOnline_Click();
-    EXPECT_EQ(titulos, (std::vector<QString>{LoadResString(10355), LoadResString(10354)}));
+    EXPECT_EQ(titulos, (std::vector<QString>{LoadResString(kIdTituloDescripcionServicio + kDesplEuskera),
+                                             LoadResString(kIdTituloAsistenciaOnline + kDesplEuskera)}));
 }
 
 // The language window of a first run and the preferences window.
@@ -336,7 +337,7 @@ TEST_F(Idioma, PreferenciasConEleccionSinHacerAceptaGuardandoCero) {
     EXPECT_EQ(preferencias.result(), QDialog::Accepted);
     EXPECT_EQ(ActOnlineGuardado(), 0);
     EXPECT_EQ(IdiomaGuardado(), "E");
-    EXPECT_EQ(v.windowTitle(), LoadResString(10155));
+    EXPECT_EQ(v.windowTitle(), LoadResString(kIdTituloPrincipal + kDesplEuskera));
 }
 
 TEST_F(Idioma, PreferenciasMuestranLoGuardadoYCanceladasNoCambianNada) {

@@ -199,10 +199,10 @@ TEST(Fecha, LongToStringEnAmbosIdiomas) {
 }
 
 TEST(Cadenas, CadaTextoTieneSuParEnElOtroIdiomaYNadaFueraDelRango) {
-    EXPECT_EQ(LoadResString(331), "No hay disponible información sobre la versión");
-    EXPECT_EQ(LoadResString(10331), "Ez dago bertsioari buruzko informaziorik eskura");
-    EXPECT_EQ(LoadResString(111), "&Contenido e índice");
-    EXPECT_EQ(LoadResString(337), "Copia de seguridad ");  // the trailing blank is part of it
+    EXPECT_EQ(LoadResString(kIdMsgSinVersion), "No hay disponible información sobre la versión");
+    EXPECT_EQ(LoadResString(kIdMsgSinVersion + kDesplEuskera), "Ez dago bertsioari buruzko informaziorik eskura");
+    EXPECT_EQ(LoadResString(kIdMenuContenido), "&Contenido e índice");
+    EXPECT_EQ(LoadResString(kIdTituloCopia), "Copia de seguridad ");  // the trailing blank is part of it
     // The form's texts are 101 to 368; the program's own (start-up, standard buttons) 9101 on.
     auto existe = [](int id) { return NumeroDeError([id] { LoadResString(id); }) == 0; };
     int ids = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the program's tests: captured message boxes and modal windows, a clock that moves on
-// by itself, fresh databases, the main window on demand, and every program-wide value put back.
+// by itself, fresh databases, the main window on demand, every program-wide value put back, and
+// the names of a start-up's outcome and of a form's kind for failure output.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -27,14 +28,17 @@
 #include "GarobelLib/cMiscelaneos.h"
 #include "actualizacion/cActOnline.h"
 #include "comun/bd_prueba.h"
+#include "comun/nombres.h"
 #include "dao/dao.h"
 #include "servicios/registro.h"
 #include "compartido/CEntrada.h"
 #include "principal/MDI7312.h"
 #include "compartido/cFecha.h"
 #include "compartido/cadenas.h"
+#include "compartido/claves_declaracion.h"
 #include "compartido/fin_programa.h"
 #include "compartido/general.h"
+#include "principal/aplicacion.h"
 #include "principal/arranque.h"
 #include "principal/menu_principal.h"
 #include "compartido/mensajes.h"
@@ -253,4 +257,21 @@ inline std::string ImportesCortados(QWidget& ventana) {
     return cortadas;
 }
 
+inline std::string Nombre(oxalde::Arranque arranque) {
+    static constexpr const char* kNombres[] = {"Continuar", "Terminar", "Fallo"};
+    static_assert(std::size(kNombres) == std::size_t(oxalde::Arranque::Fallo) + 1);
+    return Nombre(arranque, kNombres);
+}
+
+inline std::string Nombre(oxalde::Tipologia tipologia) {
+    static constexpr const char* kNombres[] = {"kSinTipologia", "kTipologia731", "kTipologia732"};
+    static_assert(std::size(kNombres) == std::size_t(oxalde::kTipologia732) + 1);
+    return Nombre(tipologia, kNombres);
+}
+
 }  // namespace prueba
+
+namespace oxalde {
+inline void PrintTo(Arranque arranque, std::ostream* os) { *os << prueba::Nombre(arranque); }
+inline void PrintTo(Tipologia tipologia, std::ostream* os) { *os << prueba::Nombre(tipologia); }
+}  // namespace oxalde

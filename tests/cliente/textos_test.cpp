@@ -32,7 +32,7 @@ TEST(Cadenas, UnIdQueNoExisteLevantaElError326) {
             EXPECT_NE(e.Description().find(std::to_string(id)), std::string::npos);
         }
     }
-    EXPECT_EQ(LoadResString(10118), "&Ados");
+    EXPECT_EQ(LoadResString(kIdBotonAceptar + kDesplEuskera), "&Ados");
 }
 
 // The arguments of a call whose "(" is at `abre`, up to its matching ")".
@@ -73,7 +73,9 @@ std::set<int> IdsDeLasFuentes() {
 TEST(Cadenas, CadaIdQueElProgramaPideExisteEnAmbosIdiomas) {
     const std::set<int> ids = IdsDeLasFuentes();
     EXPECT_GT(ids.size(), 40u);  // the scan finds the program's captions
-    EXPECT_TRUE(ids.count(155) && ids.count(101) && ids.count(354) && ids.count(9111));
+    // 101 stays a number: only a caption row gives it, so finding it shows the rows are read.
+    EXPECT_TRUE(ids.count(kIdTituloPrincipal) && ids.count(101) && ids.count(kIdTituloAsistenciaOnline) &&
+                ids.count(kIdBotonSi));
     for (int id : ids)
         for (int idioma : {0, kDesplEuskera})
             EXPECT_EQ(NumeroDeError([&] { LoadResString(id + idioma); }), 0) << "string " << id + idioma;
@@ -94,27 +96,27 @@ TEST(Captions, UnaTablaPoneCadaTextoYRechazaLoQueNoExiste) {
     auto* tira = Nombrado(new QTabBar(&ventana), "tira");
     tira->addTab({});
     conCaja->setBuddy(caja);
-    constexpr Caption kFilas[] = {{"", 155},
-                                  {"suelta", 118},
-                                  {"conCaja", 118},
-                                  {"boton", 119, Propiedad::Texto, 0, 3},
-                                  {"boton", 250, Propiedad::Consejo},
-                                  {"otro", 118, Propiedad::Texto, 0, 4, 0},
-                                  {"tira", 174, Propiedad::Pestana, 1}};
+    constexpr Caption kFilas[] = {{"", kIdTituloPrincipal},
+                                  {"suelta", kIdBotonAceptar},
+                                  {"conCaja", kIdBotonAceptar},
+                                  {"boton", kIdBotonCancelar, Propiedad::Texto, 0, 3},
+                                  {"boton", kIdConsejoCancelar, Propiedad::Consejo},
+                                  {"otro", kIdBotonAceptar, Propiedad::Texto, 0, 4, 0},
+                                  {"tira", kIdPestanaAdquirente, Propiedad::Pestana, 1}};
     for (int idioma : {0, kDesplEuskera}) {
         DesplIdioma = idioma;
         EscribirCaptions(ventana, kFilas);
-        EXPECT_EQ(ventana.windowTitle(), LoadResString(155 + idioma));
-        EXPECT_EQ(conCaja->text(), LoadResString(118 + idioma));
-        EXPECT_EQ(suelta->text(), QString(LoadResString(118 + idioma)).remove(u'&'));
-        EXPECT_EQ(boton->text(), "   " + LoadResString(119 + idioma));
-        EXPECT_EQ(otro->text(), QString(idioma ? 0 : 4, u' ') + LoadResString(118 + idioma));
-        EXPECT_EQ(boton->toolTip(), LoadResString(250 + idioma));
-        EXPECT_EQ(tira->tabText(0), LoadResString(174 + idioma));
+        EXPECT_EQ(ventana.windowTitle(), LoadResString(kIdTituloPrincipal + idioma));
+        EXPECT_EQ(conCaja->text(), LoadResString(kIdBotonAceptar + idioma));
+        EXPECT_EQ(suelta->text(), QString(LoadResString(kIdBotonAceptar + idioma)).remove(u'&'));
+        EXPECT_EQ(boton->text(), "   " + LoadResString(kIdBotonCancelar + idioma));
+        EXPECT_EQ(otro->text(), QString(idioma ? 0 : 4, u' ') + LoadResString(kIdBotonAceptar + idioma));
+        EXPECT_EQ(boton->toolTip(), LoadResString(kIdConsejoCancelar + idioma));
+        EXPECT_EQ(tira->tabText(0), LoadResString(kIdPestanaAdquirente + idioma));
     }
     DesplIdioma = 0;
-    for (const Caption& mala :
-         {Caption{"Label99", 118}, Caption{"caja", 118}, Caption{"tira", 174, Propiedad::Pestana, 2}}) {
+    for (const Caption& mala : {Caption{"Label99", kIdBotonAceptar}, Caption{"caja", kIdBotonAceptar},
+                                Caption{"tira", kIdPestanaAdquirente, Propiedad::Pestana, 2}}) {
         try {
             EscribirCaptions(ventana, {&mala, 1});
             ADD_FAILURE() << mala.control;

@@ -548,7 +548,7 @@ TEST_F(Ventanas, CadaTablaDeCaptionsNombraSoloControlesQueExisten) {
         frmPreferencias preferencias;
         QEvent activar(QEvent::WindowActivate);  // the preferences take their captions on activation
         QApplication::sendEvent(&preferencias, &activar);
-        EXPECT_EQ(preferencias.windowTitle(), LoadResString(335 + idioma));
+        EXPECT_EQ(preferencias.windowTitle(), LoadResString(kIdTituloPreferencias + idioma));
     }
     for (const auto& m : mensajes) EXPECT_FALSE(m.texto.contains("EscribirCaptions")) << m.texto.toStdString();
 }

@@ -8,6 +8,7 @@
 
 #include "comun/bd_prueba.h"
 #include "comun/errores.h"
+#include "comun/nombres.h"
 #include "dao/dao.h"
 
 namespace fs = std::filesystem;

@@ -17,6 +17,7 @@
 #include "com/com.h"
 #include "comun/bd_prueba.h"
 #include "comun/errores.h"
+#include "comun/nombres.h"
 #include "dao/dao.h"
 #include "general.h"
 #include "servicios/cDeclaracion.h"
@@ -122,9 +123,7 @@ Campo<C> Par(void (C::*let)(T), T (C::*get)() const, std::type_identity_t<T> v) 
 
 // Type and value, so a failed comparison shows both.
 inline std::string Describir(const vb::Variant& v) {
-    static const char* const kTipos[] = {"Empty", "Null",   "Boolean", "Byte",   "Integer",
-                                         "Long",  "Single", "Double",  "String", "Array"};
-    const std::string tipo = kTipos[static_cast<int>(v.tipo())];
+    const std::string tipo = prueba::Nombre(v.tipo());
     if (v.IsEmpty() || v.IsNull() || v.IsArray()) return tipo;
     return v.tipo() == vb::Tipo::String ? "String:\"" + v.CStr() + "\"" : tipo + ":" + v.CStr();
 }
