@@ -89,8 +89,8 @@ void EditorDeclaracion::VolverADeclaraciones(bool guardada) {
     }
 }
 
-QString EditorDeclaracion::Elemento(const QString& nombre, int elemento) {
-    return QStringLiteral("%1(%2)").arg(nombre).arg(elemento);
+QString EditorDeclaracion::Elemento(QAnyStringView nombre, int elemento) {
+    return QStringLiteral("%1(%2)").arg(nombre.toString()).arg(elemento);
 }
 
 QLineEdit* EditorDeclaracion::Caja(const char* nombre) const { return cajas_.value(QString::fromUtf8(nombre)); }

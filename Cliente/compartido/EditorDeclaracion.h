@@ -78,13 +78,13 @@ public:
 
     TiraPestanas* TabTra() const { return tabTra_; }
 
-    // A control by its name; element i of a control array by the array's name and the index, as
-    // "OptTmedio(0)" is named.
+    // A control by its name as written; an element of a control array by the name Elemento gives
+    // it, "OptTmedio(0)".
     template <class T = QWidget>
-    T* Control(const QString& nombre, int elemento = -1) const {
-        return findChild<T*>(elemento < 0 ? nombre : Elemento(nombre, elemento));
+    T* Control(QAnyStringView nombre) const {
+        return findChild<T*>(nombre.toString());
     }
-    static QString Elemento(const QString& nombre, int elemento);
+    static QString Elemento(QAnyStringView nombre, int elemento);
 
 protected:
     // The record's mode is kModoNueva; the record's key.

@@ -40,12 +40,12 @@ void EditorDeclaracion::NuevasEtiquetas(QWidget* padre, std::span<const RotuloEd
 
 void EditorDeclaracion::CrearCabecera(const DisenoCabecera& d) {
     NuevasEtiquetas(this, d.ventana, d.altoEtiqueta);
-    lbldni_ = Control<QLabel>(QStringLiteral("lbldni"));
-    lblnombre_ = Control<QLabel>(QStringLiteral("lblnombre"));
+    lbldni_ = Control<QLabel>("lbldni");
+    lblnombre_ = Control<QLabel>("lblnombre");
 
     fraDeclaP_ = NuevoMarco(this, "FraDeclaP", kMarcoCabecera, d.estiloMarco);
     NuevasEtiquetas(fraDeclaP_, d.trimestral, d.altoEtiqueta);
-    lblperiodo_ = fraDeclaP_->findChild<QLabel*>(QStringLiteral("lblperiodo"));
+    lblperiodo_ = Control<QLabel>("lblperiodo");
     for (int i = 0; i < 2; ++i) {
         txtejer_[i] = new Pindaro(fraDeclaP_);
         txtejer_[i]->setObjectName(Elemento(QStringLiteral("txtejer"), i));
@@ -111,8 +111,8 @@ void EditorDeclaracion::InicializarFormulario() {
 
 void EditorDeclaracion::MostrarMarcoDatos() {
     const bool t = Transporte();
-    Control(QString::fromLatin1(t ? "FraDatosP" : "FraDatosT"))->hide();
-    QWidget* marco = Control(QString::fromLatin1(t ? "FraDatosT" : "FraDatosP"));
+    Control(t ? "FraDatosP" : "FraDatosT")->hide();
+    QWidget* marco = Control(t ? "FraDatosT" : "FraDatosP");
     marco->show();
     marco->raise();
 }
@@ -141,8 +141,8 @@ void EditorDeclaracion::MostrarMedioTransporte(const QString& tmedio) {
     const int medio = IndiceMedio(tmedio);
     if (medio < 0) return;
     for (int i = 0; i < 3; ++i)
-        if (i != medio) Control(QString::fromLatin1(kMarcosMedio[i]))->hide();
-    QWidget* mostrado = Control(QString::fromLatin1(kMarcosMedio[medio]));
+        if (i != medio) Control(kMarcosMedio[i])->hide();
+    QWidget* mostrado = Control(kMarcosMedio[medio]);
     mostrado->show();
     mostrado->raise();
     OptTmedio_[medio]->setChecked(true);

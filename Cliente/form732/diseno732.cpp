@@ -235,7 +235,7 @@ void FrmDatos732::CrearLiquidacion(QFrame* datos) {
 void FrmDatos732::PrepararPantalla() {
     const bool transporte = Transporte();
     MostrarMarcoDatos();
-    QWidget* marco = Control(QString::fromLatin1(transporte ? "FraDatosT" : "FraDatosP"));
+    QWidget* marco = Control(transporte ? "FraDatosT" : "FraDatosP");
     const auto pestanas = Pestanas732(Datos().MODOP());
     if (transporte) tabTra_->insertTab(3, Cadena(kIdPestanaDatosTecnicos));
     for (int i = 0; i < int(pestanas.size()); ++i) {
@@ -245,14 +245,14 @@ void FrmDatos732::PrepararPantalla() {
     AnchoPestanas(TwipsAPixeles(this, transporte ? kAnchoPestanaT : kAnchoPestanaP));
     std::vector<QWidget*> hijos = {tabTra_};
     for (const char* nombre : kPestanas)
-        if (transporte || qstrcmp(nombre, "FraTec") != 0) hijos.push_back(Control(QString::fromLatin1(nombre)));
+        if (transporte || qstrcmp(nombre, "FraTec") != 0) hijos.push_back(Control(nombre));
     for (QWidget* hijo : hijos) {
         const QPoint sitio = hijo->pos();
         hijo->setParent(marco);
         hijo->move(sitio);
         hijo->show();
     }
-    Control(QStringLiteral("FraHecho"))->raise();
+    Control("FraHecho")->raise();
     Datos().PESTANA(3);
 }
 
@@ -291,13 +291,13 @@ void FrmDatos732::Anadir_captions() {
     EscribirCaptions(*this, Captions732());
     // A check box's caption that does not fit is broken into lines.
     for (const Caption& c : Captions732())
-        if (auto* casilla = findChild<QCheckBox*>(QString::fromLatin1(c.control)))
+        if (auto* casilla = Control<QCheckBox>(c.control))
             casilla->setText(Ajustar(casilla->text(), casilla, casilla->width() - 28));
     const EtiquetasTipo732 tipos = EtiquetasTipo(cDecResumen::Instancia().FECHA());
-    Control<QLabel>(QStringLiteral("lblTipo16"))->setText(tipos.tipo16);
-    Control<QLabel>(QStringLiteral("lblTipo7"))->setText(tipos.tipo7);
-    Control<QLabel>(QStringLiteral("lblTipo4"))->setText(tipos.tipo4);
-    Control<QLabel>(QStringLiteral("lblTipo1"))->setText(tipos.tipo1);
+    Control<QLabel>("lblTipo16")->setText(tipos.tipo16);
+    Control<QLabel>("lblTipo7")->setText(tipos.tipo7);
+    Control<QLabel>("lblTipo4")->setText(tipos.tipo4);
+    Control<QLabel>("lblTipo1")->setText(tipos.tipo1);
 }
 
 }  // namespace oxalde

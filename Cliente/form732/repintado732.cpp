@@ -54,9 +54,7 @@ void FrmDatos732::MostrarMarcosPestana() {
     tabTra_->setCurrentIndex(pestana - 1);
 }
 
-QCheckBox* FrmDatos732::Casilla(const char* nombre, int i) const {
-    return Control<QCheckBox>(QString::fromLatin1(nombre), i);
-}
+QCheckBox* FrmDatos732::Casilla(const char* nombre, int i) const { return Control<QCheckBox>(Elemento(nombre, i)); }
 
 void FrmDatos732::Usable(QCheckBox* casilla, bool usable) {
     casilla->parentWidget()->setEnabled(usable);
@@ -181,7 +179,7 @@ void FrmDatos732::MostrarLiquidacion() {
         }
         for (const char* nombre : {"txtbaeq4", "txtbaeq175", "txtbaeq1", "txtbaeq05"}) Editable(Caja(nombre), false);
     }
-    RepintarCajas(Control(QStringLiteral("FraLiq")));
+    RepintarCajas(Control("FraLiq"));
 }
 
 }  // namespace oxalde
