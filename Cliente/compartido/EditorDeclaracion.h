@@ -78,14 +78,6 @@ public:
 
     TiraPestanas* TabTra() const { return tabTra_; }
 
-    // A control by its name as written; an element of a control array by the name Elemento gives
-    // it, "OptTmedio(0)".
-    template <class T = QWidget>
-    T* Control(QAnyStringView nombre) const {
-        return findChild<T*>(nombre.toString());
-    }
-    static QString Elemento(QAnyStringView nombre, int elemento);
-
 protected:
     // The record's mode is kModoNueva; the record's key.
     virtual bool Nueva() const = 0;

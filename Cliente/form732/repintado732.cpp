@@ -13,6 +13,7 @@
 #include "form732/cDatos732.h"
 #include "compartido/claves_declaracion.h"
 #include "compartido/cDecResumen.h"
+#include "compartido/captions.h"
 
 namespace oxalde {
 namespace {
