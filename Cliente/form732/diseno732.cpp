@@ -108,7 +108,7 @@ void FrmDatos732::CrearControles() {
     CrearTecnicos(datosT);
     CrearLiquidacion(datosT);
     for (const char* nombre : kPestanas) {
-        auto* marco = Control<QFrame>(QString::fromLatin1(nombre));
+        auto* marco = Control<QFrame>(nombre);
         marco->setAutoFillBackground(true);
         QPalette p = marco->palette();
         p.setColor(QPalette::Window, kFondoPestanas);
