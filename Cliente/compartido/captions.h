@@ -43,6 +43,7 @@ T* Nombrado(T* control, const QString& nombre) {
     control->setObjectName(nombre);
     return control;
 }
+
 // The name of element `elemento` of the control array `nombre`: "OptTmedio(0)".
 QString Elemento(QAnyStringView nombre, int elemento);
 
