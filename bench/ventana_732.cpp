@@ -88,7 +88,7 @@ void BM_SalirDeUnImporte(benchmark::State& state) {
 }
 
 void BM_CalculoSolo(benchmark::State& state) {
-    for (auto _ : state) Medir(calculo, [] { CalcularLiquidacion(); });
+    for (auto _ : state) Medir(calculo, [] { CalcularLiquidacion(cDatos732::Instancia(), cDecResumen::Instancia()); });
 }
 
 BENCHMARK(BM_AbrirEditor)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();

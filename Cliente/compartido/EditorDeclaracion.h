@@ -132,14 +132,6 @@ public:
 
     TiraPestanas* TabTra() const { return tabTra_; }
 
-    // A control by its name; element i of a control array by the array's name and the index, as
-    // "OptTmedio(0)" is named.
-    template <class T = QWidget>
-    T* Control(const QString& nombre, int elemento = -1) const {
-        return findChild<T*>(elemento < 0 ? nombre : Elemento(nombre, elemento));
-    }
-    static QString Elemento(const QString& nombre, int elemento);
-
 protected:
     // The record's mode is kModoNueva; the record's key.
     virtual bool Nueva() const = 0;

@@ -3,6 +3,7 @@
 // shows it and its activation steps each time it becomes the active child; closing it runs its
 // unload steps once. The registry and exchange windows keep the main menu's protocol through
 // these steps: DeshabilitarMenus on load or activation, RefrescarMenuPrincipal on unload.
+#include <QAnyStringView>
 #include <QWidget>
 #include <functional>
 
@@ -17,6 +18,13 @@ public:
     explicit VentanaHija(const QString& nombre, QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return {480, 320}; }
+
+    // A control of the window by its name as written, an element of a control array by the name
+    // Elemento gives it ("OptTmedio(0)"); null when there is none.
+    template <class T = QWidget>
+    T* Control(QAnyStringView nombre) const {
+        return findChild<T*>(nombre.toString());
+    }
 
     void Cargar();
     void Activar();

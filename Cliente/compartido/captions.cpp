@@ -91,6 +91,10 @@ void EscribirCaptions(QWidget& ventana, std::span<const Caption> filas) {
     }
 }
 
+QString Elemento(QAnyStringView nombre, int elemento) {
+    return QStringLiteral("%1(%2)").arg(nombre.toString()).arg(elemento);
+}
+
 QLabel* NuevaEtiqueta(QWidget* padre, const char* nombre, const QString& texto) {
     return Nombrado(new QLabel(texto, padre), nombre);
 }

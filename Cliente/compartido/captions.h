@@ -1,6 +1,7 @@
 #pragma once
 // A window's language-dependent texts as data: one row per control, text and string id, and
 // one function that sets them for every window.
+#include <QAnyStringView>
 #include <QRect>
 #include <QString>
 #include <span>
@@ -42,5 +43,8 @@ T* Nombrado(T* control, const QString& nombre) {
     control->setObjectName(nombre);
     return control;
 }
+
+// The name of element `elemento` of the control array `nombre`: "OptTmedio(0)".
+QString Elemento(QAnyStringView nombre, int elemento);
 
 }  // namespace oxalde

@@ -43,21 +43,21 @@ void EditorDeclaracion::NuevasEtiquetas(QWidget* padre, std::span<const RotuloEd
 
 void EditorDeclaracion::CrearCabecera(const DisenoCabecera& d) {
     NuevasEtiquetas(this, d.ventana, d.altoEtiqueta);
-    lbldni_ = Control<QLabel>(QStringLiteral("lbldni"));
-    lblnombre_ = Control<QLabel>(QStringLiteral("lblnombre"));
+    lbldni_ = Control<QLabel>("lbldni");
+    lblnombre_ = Control<QLabel>("lblnombre");
 
     fraDeclaP_ = NuevoMarco(this, "FraDeclaP", kMarcoCabecera, d.estiloMarco);
     NuevasEtiquetas(fraDeclaP_, d.trimestral, d.altoEtiqueta);
-    lblperiodo_ = fraDeclaP_->findChild<QLabel*>(QStringLiteral("lblperiodo"));
+    lblperiodo_ = Control<QLabel>("lblperiodo");
     for (int i = 0; i < 2; ++i) {
-        txtejer_[i] = Nombrado(new Pindaro(fraDeclaP_), Elemento(QStringLiteral("txtejer"), i));
+        txtejer_[i] = Nombrado(new Pindaro(fraDeclaP_), Elemento("txtejer", i));
         txtejer_[i]->formato(QStringLiteral("0"));
         txtejer_[i]->enteros(1);
         txtejer_[i]->maxlength(1);
         ColocarEnTwips(txtejer_[i], d.ejercicio.x() + i * d.paso, d.ejercicio.y(), d.ancho, kAltoCaja);
     }
     for (int i = 0; i < 2; ++i) {
-        txtper_[i] = Nombrado(new QLineEdit(fraDeclaP_), Elemento(QStringLiteral("txtper"), i));
+        txtper_[i] = Nombrado(new QLineEdit(fraDeclaP_), Elemento("txtper", i));
         txtper_[i]->setMaxLength(1);
         txtper_[i]->setAlignment(Qt::AlignCenter);
         ColocarEnTwips(txtper_[i], d.periodo.x() + i * d.paso, d.periodo.y(), d.ancho, kAltoCaja);
@@ -85,7 +85,7 @@ void EditorDeclaracion::CrearPestanas(QWidget* padre, const QRect& sitio, std::i
 void EditorDeclaracion::CrearOpcionesMedio(QWidget* padre, const QRect& marco, int estilo, int y) {
     QFrame* medio = NuevoMarco(padre, "FraTMedio", marco, estilo);
     for (int i = 0; i < 3; ++i) {
-        OptTmedio_[i] = Nombrado(new QRadioButton(medio), Elemento(QStringLiteral("OptTmedio"), i));
+        OptTmedio_[i] = Nombrado(new QRadioButton(medio), Elemento("OptTmedio", i));
         ColocarEnTwips(OptTmedio_[i], 240 + i * 1860, y, 1700, kAltoCaja);
         AlPulsar(OptTmedio_[i], [this] { OptTmedio_Click(); });
     }
@@ -146,8 +146,8 @@ void EditorDeclaracion::InicializarFormulario() {
 
 void EditorDeclaracion::MostrarMarcoDatos() {
     const bool t = Transporte();
-    Control(QString::fromLatin1(t ? "FraDatosP" : "FraDatosT"))->hide();
-    QWidget* marco = Control(QString::fromLatin1(t ? "FraDatosT" : "FraDatosP"));
+    Control(t ? "FraDatosP" : "FraDatosT")->hide();
+    QWidget* marco = Control(t ? "FraDatosT" : "FraDatosP");
     marco->show();
     marco->raise();
 }
@@ -176,8 +176,8 @@ void EditorDeclaracion::MostrarMedioTransporte(const QString& tmedio) {
     const int medio = IndiceMedio(tmedio);
     if (medio < 0) return;
     for (int i = 0; i < 3; ++i)
-        if (i != medio) Control(QString::fromLatin1(kMarcosMedio[i]))->hide();
-    QWidget* mostrado = Control(QString::fromLatin1(kMarcosMedio[medio]));
+        if (i != medio) Control(kMarcosMedio[i])->hide();
+    QWidget* mostrado = Control(kMarcosMedio[medio]);
     mostrado->show();
     mostrado->raise();
     OptTmedio_[medio]->setChecked(true);
@@ -187,9 +187,9 @@ void EditorDeclaracion::MostrarMedioTransporte(const QString& tmedio) {
 void EditorDeclaracion::MostrarMarcoPestana(int pestana, std::span<const char* const> porPestana,
                                             std::span<const char* const> marcos, std::optional<QRect> sitio) {
     if (pestana < 1 || pestana > tabTra_->count()) return;
-    QWidget* mostrado = Control(QString::fromLatin1(porPestana[pestana - 1]));
+    QWidget* mostrado = Control(porPestana[pestana - 1]);
     for (const char* nombre : marcos)
-        if (QWidget* marco = Control(QString::fromLatin1(nombre)); marco != mostrado) marco->hide();
+        if (QWidget* marco = Control(nombre); marco != mostrado) marco->hide();
     if (sitio) ColocarEnTwips(mostrado, sitio->x(), sitio->y(), sitio->width(), sitio->height());
     mostrado->show();
     mostrado->raise();
@@ -198,7 +198,7 @@ void EditorDeclaracion::MostrarMarcoPestana(int pestana, std::span<const char* c
 
 void EditorDeclaracion::MostrarDatosTecnicos() {
     const bool libre = Nueva();
-    Control(QStringLiteral("FraTMedio"))->setEnabled(libre);
+    Control("FraTMedio")->setEnabled(libre);
     if (blanquearOpciones_)
         for (QRadioButton* o : OptTmedio_) TextoUsable(o, libre);
     MostrarMedioTransporte(MedioElegido());

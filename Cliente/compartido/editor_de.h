@@ -3,6 +3,7 @@
 // (cDatos731, cDatos732): whether it is new or of the transport kind, its key, the means chosen,
 // and the load of a stored declaration.
 #include "compartido/EditorDeclaracion.h"
+#include "compartido/cDecResumen.h"
 #include "compartido/claves_declaracion.h"
 
 namespace oxalde {
@@ -13,8 +14,10 @@ public:
     using EditorDeclaracion::EditorDeclaracion;
 
 protected:
-    // The one record of the form.
+    // The one record of the form and the declaration's header, both handed to the form's
+    // liquidation, check and save.
     static Registro& Datos() { return Registro::Instancia(); }
+    static cDecResumen& Resumen() { return cDecResumen::Instancia(); }
 
     bool Nueva() const override { return Datos().MODO() == kModoNueva; }
     vb::Long Clave() const override { return Datos().CSDE(); }

@@ -29,8 +29,6 @@ namespace oxalde {
 
 namespace {
 
-cDecResumen& Resumen() { return cDecResumen::Instancia(); }
-
 // Design size of the window, in twips.
 constexpr int kAncho = 9480;
 constexpr int kAlto = 6120;
@@ -84,7 +82,7 @@ void FrmDatos731::PrepararPantalla() {
     const bool t = Transporte();
     if (t) Datos().PESTAÑA(1);
     // The locked copy of the date shows over the masked box in a transport declaration.
-    auto* bis = Control<QLineEdit>(QStringLiteral("txtFechaBis"));
+    auto* bis = Control<QLineEdit>("txtFechaBis");
     bis->setVisible(t);
     if (!t) return;
     bis->setText(cFecha::Instancia().LongToString(Resumen().FECHA()));
@@ -140,7 +138,7 @@ void FrmDatos731::MostrarRegistro() {
 }
 
 QLineEdit* FrmDatos731::CajaCuenta(const char* prefijo, int k) const {
-    return findChild<QLineEdit*>(QString::fromLatin1(prefijo) + (k == 0 ? QString() : QString::number(k)));
+    return Control<QLineEdit>(QString::fromLatin1(prefijo) + (k == 0 ? QString() : QString::number(k)));
 }
 
 void FrmDatos731::MostrarCuenta(const char* prefijo) {
@@ -149,7 +147,7 @@ void FrmDatos731::MostrarCuenta(const char* prefijo) {
 }
 
 void FrmDatos731::MostrarDatosPeriodicos() {
-    RepintarCajas(Control(QStringLiteral("FraDatosP")));
+    RepintarCajas(Control("FraDatosP"));
     MostrarCuenta("txtPIban");
 }
 
@@ -169,10 +167,10 @@ void FrmDatos731::MostrarDatosPestana() {
     }
 }
 
-void FrmDatos731::MostrarAdquirente() { RepintarCajas(Control(QStringLiteral("FraAdq"))); }
+void FrmDatos731::MostrarAdquirente() { RepintarCajas(Control("FraAdq")); }
 
 void FrmDatos731::MostrarLiquidacion() {
-    RepintarCajas(Control(QStringLiteral("FraLiq")));
+    RepintarCajas(Control("FraLiq"));
     MostrarCuenta("txtTIban");
 }
 

@@ -207,14 +207,14 @@ void FrmDatos731::Anadir_captions() {
     // The dotted leaders run from the end of their caption to the amount box.
     for (auto [texto, puntos, caja] :
          {std::array{"Label14", "Label15", "txtivadev2"}, {"Label26", "Label25", "txtivadev1"}}) {
-        auto* etiqueta = findChild<QLabel*>(QString::fromLatin1(texto));
-        auto* guia = findChild<QLabel*>(QString::fromLatin1(puntos));
+        auto* etiqueta = Control<QLabel>(texto);
+        auto* guia = Control<QLabel>(puntos);
         const int x = etiqueta->x() + etiqueta->fontMetrics().horizontalAdvance(etiqueta->text()) + 4;
-        guia->setGeometry(x, guia->y(), findChild<QWidget*>(QString::fromLatin1(caja))->x() - x - 4, guia->height());
+        guia->setGeometry(x, guia->y(), Control(caja)->x() - x - 4, guia->height());
     }
     const EtiquetasTipo731 tipos = EtiquetasTipo731En(cDecResumen::Instancia().FECHA());
-    findChild<QLabel*>(QStringLiteral("lblTipo16"))->setText(tipos.general);
-    findChild<QLabel*>(QStringLiteral("lblTipo7"))->setText(tipos.reducido);
+    Control<QLabel>("lblTipo16")->setText(tipos.general);
+    Control<QLabel>("lblTipo7")->setText(tipos.reducido);
 }
 
 }  // namespace oxalde

@@ -118,17 +118,20 @@ void FrmDatos732::TabTra_Click(int pestana) {
 // Accept's check and save.
 
 bool FrmDatos732::ValidarCampos() {
-    const vb::Integer codigo = ComprobarDeclaracion732();
+    vb::Variant buffer = BufferValidacion732(Datos(), Resumen());
+    const vb::Integer codigo = Datos().ValidarDatos732(buffer);
     if (codigo == 0) return true;
     const Aviso732* aviso = AvisoValidacion732(codigo);
     if (!aviso) return false;
-    QWidget* control = aviso->foco ? Control(QString::fromUtf8(aviso->foco), aviso->elemento) : nullptr;
-    return Rechazar(TextoAviso(*aviso, cDecResumen::Instancia().FECHA(), DesplIdioma),
-                    PestanaAviso(*aviso, Datos().MODOP()), control);
+    return Rechazar(TextoAviso(*aviso, Resumen().FECHA(), DesplIdioma), PestanaAviso(*aviso, Datos().MODOP()),
+                    aviso->foco ? Control(aviso->foco) : nullptr);
 }
 
-vb::Long FrmDatos732::GuardarDeclaracion() { return GuardarDeclaracion732(); }
+vb::Long FrmDatos732::GuardarDeclaracion() {
+    vb::Variant buffer = BufferDeclaracion732(Datos(), Resumen());
+    return Datos().GuardarDeclaracion(buffer);
+}
 
-void FrmDatos732::CalcularLiquidacion() { oxalde::CalcularLiquidacion(); }
+void FrmDatos732::CalcularLiquidacion() { oxalde::CalcularLiquidacion(Datos(), Resumen()); }
 
 }  // namespace oxalde

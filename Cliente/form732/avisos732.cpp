@@ -15,17 +15,17 @@ constexpr int kSin = kPestanaSinCambio;
 constexpr int kRec = kIdMsgBaseRecargoMayor;  // the composed messages (codes 24, 25 and 27)
 
 constexpr std::array<Aviso732, 31> kAvisos = {{
-    {1, 267, 1, "txttranif", -1},     {2, 268, 1, "txttranom", -1},      {3, 269, 1, "txttrapais", -1},
-    {4, 270, 2, nullptr, -1},         {5, 271, 1, "txttranif", -1},      {6, 272, 2, "chksittib", 0},
-    {7, 273, 2, "chksittib", 1},      {8, 274, 2, "chksittib", 3},       {9, 275, kSin, nullptr, -1},
-    {10, 276, 4, "txtmarcav", -1},    {11, 277, 4, "txttipov", -1},      {12, 278, 4, "txtmodelov", -1},
-    {13, 279, 4, "txtnbastidor", -1}, {15, 281, 4, "txtfabricb", -1},    {16, 282, 4, "txtnconstruc", -1},
-    {17, 283, 4, "txtfabrica", -1},   {18, 284, 4, "txtnserie", -1},     {19, 285, 4, "txtanofab", -1},
-    {20, 286, 5, "txtbase16", -1},    {21, 287, 4, "txtbase16", -1},     {23, 289, 4, "txtbaeq4", -1},
-    {24, kRec, 4, "txtbaeq1", -1},     {25, kRec, 4, "txtbaeq05", -1},     {26, 290, kLiq, "txttotal", -1},
-    {27, kRec, 4, "txtbaeq175", -1},   {28, 323, 1, "txtTraProvincia", -1}, {30, 325, 4, "txtbaeq4", -1},
-    {31, 367, kLiq, "txtcuota16", -1}, {32, 367, kLiq, "txtcuota7", -1}, {33, 367, kLiq, "txtcueq4", -1},
-    {34, 367, kLiq, "txtcueq1", -1},
+    {1, 267, 1, "txttranif"},      {2, 268, 1, "txttranom"},        {3, 269, 1, "txttrapais"},
+    {4, 270, 2, nullptr},          {5, 271, 1, "txttranif"},        {6, 272, 2, "chksittib(0)"},
+    {7, 273, 2, "chksittib(1)"},   {8, 274, 2, "chksittib(3)"},     {9, 275, kSin, nullptr},
+    {10, 276, 4, "txtmarcav"},     {11, 277, 4, "txttipov"},        {12, 278, 4, "txtmodelov"},
+    {13, 279, 4, "txtnbastidor"},  {15, 281, 4, "txtfabricb"},      {16, 282, 4, "txtnconstruc"},
+    {17, 283, 4, "txtfabrica"},    {18, 284, 4, "txtnserie"},       {19, 285, 4, "txtanofab"},
+    {20, 286, 5, "txtbase16"},     {21, 287, 4, "txtbase16"},       {23, 289, 4, "txtbaeq4"},
+    {24, kRec, 4, "txtbaeq1"},     {25, kRec, 4, "txtbaeq05"},      {26, 290, kLiq, "txttotal"},
+    {27, kRec, 4, "txtbaeq175"},   {28, 323, 1, "txtTraProvincia"}, {30, 325, 4, "txtbaeq4"},
+    {31, 367, kLiq, "txtcuota16"}, {32, 367, kLiq, "txtcuota7"},    {33, 367, kLiq, "txtcueq4"},
+    {34, 367, kLiq, "txtcueq1"},
 }};
 
 // The surcharge's rate and its base's rate that a composed message names, as the editor's rate

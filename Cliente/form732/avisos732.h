@@ -17,8 +17,8 @@ struct Aviso732 {
     vb::Integer codigo;
     int id;             // Spanish string id; the composed messages (24, 25, 27) start with it
     int pestana;        // 1 to 5, or one of the two values above
-    const char* foco;   // control that gets the focus; nullptr: the focus stays where it is
-    int elemento;       // element of a control array, -1 for a single control
+    const char* foco;   // control that gets the focus, "chksittib(0)" for an element of an array;
+                        // nullptr: the focus stays where it is
 };
 
 // The entry of a code, or nullptr for any code the check does not return (no message, no tab,

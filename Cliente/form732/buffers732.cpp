@@ -55,16 +55,4 @@ vb::Variant BufferDeclaracion732(const cDatos732& datos, const cDecResumen& cabe
     return BufferDeclaracionDe(datos, CasillasCarga(), kCasillasDeclaracion732, cabecera);
 }
 
-vb::Integer ComprobarDeclaracion732() {
-    cDatos732& datos = cDatos732::Instancia();
-    vb::Variant buffer = BufferValidacion732(datos, cDecResumen::Instancia());
-    return datos.ValidarDatos732(buffer);
-}
-
-vb::Long GuardarDeclaracion732() {
-    cDatos732& datos = cDatos732::Instancia();
-    vb::Variant buffer = BufferDeclaracion732(datos, cDecResumen::Instancia());
-    return datos.GuardarDeclaracion(buffer);
-}
-
 }  // namespace oxalde

@@ -23,9 +23,4 @@ vb::Variant BufferValidacion732(const cDatos732& datos, const cDecResumen& cabec
 // The save buffer: the record's key, the header of the declaration, then its 47 stored fields.
 vb::Variant BufferDeclaracion732(const cDatos732& datos, const cDecResumen& cabecera);
 
-// What the form-732 editor's Accept runs on the current record and header: the library's check
-// (0, or the first failed rule) and the save (the declaration's key; below 1: nothing saved).
-vb::Integer ComprobarDeclaracion732();
-vb::Long GuardarDeclaracion732();
-
 }  // namespace oxalde

@@ -143,7 +143,7 @@ void FrmDatos732::CrearControles() {
     CrearTecnicos(NuevoMarco(datosT, "FraTec", kMarcoPestana), kTecnico);
     CrearLiquidacion(datosT);
     for (const char* nombre : kPestanas) {
-        auto* marco = Control<QFrame>(QString::fromLatin1(nombre));
+        auto* marco = Control<QFrame>(nombre);
         marco->setAutoFillBackground(true);
         QPalette p = marco->palette();
         p.setColor(QPalette::Window, kFondoPestanas);
@@ -181,7 +181,7 @@ void FrmDatos732::CrearCasillas(QFrame* datos, const char* nombre, const char* e
     Negrita(NuevaEtiqueta(pestana, etiqueta, {120, 120, 4000, kAltoEtiqueta}, titulo));
     for (int i = 0; i < 6; ++i) {
         auto* casilla = Nombrado(new QCheckBox(NuevoMarco(pestana, marcos[i], {120, 450 + i * 420, 6345, 400})),
-                                 Elemento(QString::fromLatin1(casillas), i));
+                                 Elemento(casillas, i));
         ColocarEnTwips(casilla, 60, 0, 6225, 400);
         AlPulsar(casilla, [this, i, alPulsar] { (this->*alPulsar)(i); });
     }
@@ -210,7 +210,7 @@ void FrmDatos732::CrearLiquidacion(QFrame* datos) {
 void FrmDatos732::PrepararPantalla() {
     const bool transporte = Transporte();
     MostrarMarcoDatos();
-    QWidget* marco = Control(QString::fromLatin1(transporte ? "FraDatosT" : "FraDatosP"));
+    QWidget* marco = Control(transporte ? "FraDatosT" : "FraDatosP");
     const auto pestanas = Pestanas732(Datos().MODOP());
     if (transporte) tabTra_->insertTab(3, Cadena(kIdPestanaDatosTecnicos));
     for (int i = 0; i < int(pestanas.size()); ++i) {
@@ -220,14 +220,14 @@ void FrmDatos732::PrepararPantalla() {
     AnchoPestanas(TwipsAPixeles(this, transporte ? kAnchoPestanaT : kAnchoPestanaP));
     std::vector<QWidget*> hijos = {tabTra_};
     for (const char* nombre : kPestanas)
-        if (transporte || qstrcmp(nombre, "FraTec") != 0) hijos.push_back(Control(QString::fromLatin1(nombre)));
+        if (transporte || qstrcmp(nombre, "FraTec") != 0) hijos.push_back(Control(nombre));
     for (QWidget* hijo : hijos) {
         const QPoint sitio = hijo->pos();
         hijo->setParent(marco);
         hijo->move(sitio);
         hijo->show();
     }
-    Control(QStringLiteral("FraHecho"))->raise();
+    Control("FraHecho")->raise();
     Datos().PESTAÑA(3);
 }
 
@@ -266,13 +266,13 @@ void FrmDatos732::Anadir_captions() {
     EscribirCaptions(*this, Captions732());
     // A check box's caption that does not fit is broken into lines.
     for (const Caption& c : Captions732())
-        if (auto* casilla = findChild<QCheckBox*>(QString::fromLatin1(c.control)))
+        if (auto* casilla = Control<QCheckBox>(c.control))
             casilla->setText(Ajustar(casilla->text(), casilla, casilla->width() - 28));
     const EtiquetasTipo732 tipos = EtiquetasTipo732En(cDecResumen::Instancia().FECHA());
-    Control<QLabel>(QStringLiteral("lblTipo16"))->setText(tipos.tipo16);
-    Control<QLabel>(QStringLiteral("lblTipo7"))->setText(tipos.tipo7);
-    Control<QLabel>(QStringLiteral("lblTipo4"))->setText(tipos.tipo4);
-    Control<QLabel>(QStringLiteral("lblTipo1"))->setText(tipos.tipo1);
+    Control<QLabel>("lblTipo16")->setText(tipos.tipo16);
+    Control<QLabel>("lblTipo7")->setText(tipos.tipo7);
+    Control<QLabel>("lblTipo4")->setText(tipos.tipo4);
+    Control<QLabel>("lblTipo1")->setText(tipos.tipo1);
 }
 
 }  // namespace oxalde

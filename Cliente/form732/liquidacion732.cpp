@@ -65,15 +65,13 @@ void CuotasFijas(cDatos732& d) {
 
 }  // namespace
 
-void CalcularLiquidacion(cDatos732& d, vb::Long fecha) {
+void CalcularLiquidacion(cDatos732& d, const cDecResumen& cabecera) {
     RegimenRecargo(d);
     MedioNuevo(d);
     RecargosSiguenBases(d);
-    CuotasPorFecha(d, fecha);
+    CuotasPorFecha(d, cabecera.FECHA());
     CuotasFijas(d);
     d.TOTAL(d.CUOTA7() + d.CUOTA16() + d.CUOTA4() + d.CUEQ4() + d.CUEQ175() + d.CUEQ1() + d.CUEQ05());
 }
-
-void CalcularLiquidacion() { CalcularLiquidacion(cDatos732::Instancia(), cDecResumen::Instancia().FECHA()); }
 
 }  // namespace oxalde

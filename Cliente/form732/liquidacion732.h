@@ -4,13 +4,12 @@
 // the declaration's date, and the total adds the quotas. Every value goes through the record's
 // Lets, so each is stored in whole cents.
 #include "form732/cDatos732.h"
-#include "vb/variant.h"
 
 namespace oxalde {
 
-// On the global record, dated by the declaration header's FECHA.
-void CalcularLiquidacion();
-// On a record, dated `fecha` (yyyymmdd).
-void CalcularLiquidacion(cDatos732& d, vb::Long fecha);
+class cDecResumen;
+
+// On the record, dated by the declaration header's FECHA.
+void CalcularLiquidacion(cDatos732& datos, const cDecResumen& cabecera);
 
 }  // namespace oxalde

@@ -13,6 +13,7 @@
 #include "form732/cDatos732.h"
 #include "compartido/claves_declaracion.h"
 #include "compartido/cDecResumen.h"
+#include "compartido/captions.h"
 
 namespace oxalde {
 namespace {
@@ -46,9 +47,7 @@ void FrmDatos732::MostrarMarcosPestana() {
     MostrarMarcoPestana(Datos().PESTAÑA(), porPestana, kPestanas, kMarcoPestana);
 }
 
-QCheckBox* FrmDatos732::Casilla(const char* nombre, int i) const {
-    return Control<QCheckBox>(QString::fromLatin1(nombre), i);
-}
+QCheckBox* FrmDatos732::Casilla(const char* nombre, int i) const { return Control<QCheckBox>(Elemento(nombre, i)); }
 
 void FrmDatos732::Usable(QCheckBox* casilla, bool usable) {
     casilla->parentWidget()->setEnabled(usable);
@@ -58,7 +57,7 @@ void FrmDatos732::Usable(QCheckBox* casilla, bool usable) {
 void FrmDatos732::MostrarTransmitente() {
     for (const CajaTexto<cDatos732>& fila : kCajas732.textos)
         if (fila.almacen == Almacen::Transmisor) Editable(Caja(fila.nombre), Transporte());
-    RepintarCajas(Control(QStringLiteral("FraAdq")));
+    RepintarCajas(Control("FraAdq"));
 }
 
 void FrmDatos732::MostrarSituacionTributaria() {
@@ -172,7 +171,7 @@ void FrmDatos732::MostrarLiquidacion() {
         }
         for (const char* nombre : {"txtbaeq4", "txtbaeq175", "txtbaeq1", "txtbaeq05"}) Editable(Caja(nombre), false);
     }
-    RepintarCajas(Control(QStringLiteral("FraLiq")));
+    RepintarCajas(Control("FraLiq"));
 }
 
 }  // namespace oxalde

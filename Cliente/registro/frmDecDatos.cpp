@@ -95,7 +95,7 @@ void frmDecDatos::CrearControles() {
     todo->addWidget(CrearMarcoBotones());
     todo->addStretch();
     // A press on Cancel's picture is a press on Cancel too.
-    findChild<QWidget*>(QStringLiteral("Piccan"))->installEventFilter(this);
+    Control("Piccan")->installEventFilter(this);
 }
 
 // The boxes, each with its name, what it holds and its width in pixels (0: as wide as its row
@@ -232,7 +232,7 @@ void frmDecDatos::Anadir_captions() {
     EscribirCaptions(*this, kCaptions);
     // The form number goes after the text in Spanish and before it in Basque.
     for (const QString& numero : {QString(kModelo731), QString(kModelo732)}) {
-        auto* etiqueta = findChild<QLabel*>(QStringLiteral("lblnum") + numero);
+        auto* etiqueta = Control<QLabel>(QStringLiteral("lblnum") + numero);
         etiqueta->setText(TextoIdioma(etiqueta->text() + u' ' + numero, numero + u' ' + etiqueta->text()));
     }
     cmdMunicipio_->setText(Cadena(kIdMunicipio) + QStringLiteral(" ..."));
@@ -323,7 +323,7 @@ bool frmDecDatos::ValidarCampos() {
     const QString caja = CajaDeRegla(codigo);
     if (caja.isEmpty()) return false;
     MsgBox(Cadena(kBaseMsgReglaDeclarante + codigo), vbOKOnly | vbExclamation, windowTitle(), this);
-    if (auto* w = findChild<QWidget*>(caja)) w->setFocus(Qt::OtherFocusReason);
+    if (auto* w = Control(caja)) w->setFocus(Qt::OtherFocusReason);
     return false;
 }
 

@@ -76,14 +76,14 @@ protected:
         Sql("INSERT INTO T04_732DECLA (T04_CSDE, " + columnas + ") VALUES (" + clave + ", " + valores + ")");
     }
 
-    // A control by name, or element of a control array.
+    // A control by name, "chkhecho(0)" for an element of a control array.
     template <class T = QWidget>
-    T* C(const QString& nombre, int elemento = -1) {
-        return qobject_cast<T*>(w->Control(nombre, elemento));
+    T* C(const QString& nombre) {
+        return qobject_cast<T*>(w->Control(nombre));
     }
     oxalde::Pindaro* N(const QString& nombre) { return C<oxalde::Pindaro>(nombre); }
     int Pestana() { return w->TabTra()->currentIndex() + 1; }
-    void Marcar(const QString& nombre, int i) { C<QAbstractButton>(nombre, i)->click(); }
+    void Marcar(const QString& nombre) { C<QAbstractButton>(nombre)->click(); }
     void IrA(int pestana) { w->TabTra()->setCurrentIndex(pestana - 1); }
 
     // The window that holds the frame now: the editor or the declarations window.
@@ -130,8 +130,7 @@ TEST_F(Editor732, CabeceraTrimestralYCaptionsEnAmbosIdiomas) {
         oxalde::DesplIdioma = despl;
         Abrir732("A", "P", 20120930, "3T");
         QStringList cabecera;
-        for (auto n : {"txtejer", "txtper"})
-            for (int i : {0, 1}) cabecera << C<QLineEdit>(n, i)->text();
+        for (auto n : {"txtejer(0)", "txtejer(1)", "txtper(0)", "txtper(1)"}) cabecera << C<QLineEdit>(n)->text();
         cabecera << C<QLabel>("lblperiodo")->text();
         EXPECT_EQ(cabecera.join(' '), despl ? "1 2 3 T 3.HIRUHILEKOA" : QString::fromUtf8("1 2 3 T 3ºTRIMESTRE"));
         for (const oxalde::Caption& t : oxalde::Captions732()) {
@@ -151,14 +150,14 @@ TEST_F(Editor732, ElGuardianDePestanasPideHechoYLuegoSituacion) {
         EXPECT_EQ(Pestana(), 3);
         EXPECT_EQ(Textos(), std::vector<QString>{oxalde::LoadResString(oxalde::kIdMsgFaltaHechoImponible)});
     }
-    Marcar("chkhecho", 0);
+    Marcar("chkhecho(0)");
     EXPECT_EQ(D().HECHO1(), "X");
     for (int pestana : {4, 3}) {  // once an event is marked, even tab 3 asks for a situation
         IrA(pestana);
         EXPECT_EQ(Pestana(), 2);
         EXPECT_EQ(Textos(), std::vector<QString>{oxalde::LoadResString(oxalde::kIdMsgFaltaSituacionTributaria)});
     }
-    Marcar("chksittib", 1);
+    Marcar("chksittib(1)");
     IrA(4);
     EXPECT_EQ(Pestana(), 4);
     EXPECT_TRUE(Textos().empty());
@@ -168,7 +167,7 @@ TEST_F(Editor732, ElGuardianDePestanasPideHechoYLuegoSituacion) {
 TEST_F(Editor732, TransporteSinSituacionNoAtrapa) {
     // A stored transport declaration without its situation (old data) still reaches every tab.
     Abrir732("A", "T", 20130115);
-    Marcar("chkhecho", 5);
+    Marcar("chkhecho(5)");
     D().SITTIB5("");
     for (int pestana : {1, 2, 4, 5}) {
         IrA(pestana);
@@ -179,21 +178,21 @@ TEST_F(Editor732, TransporteSinSituacionNoAtrapa) {
 
 TEST_F(Editor732, HechosExcluyentesSoloEnTransporte) {
     Abrir732("A", "T", 20130115);
-    Marcar("chkhecho", 1);
-    Marcar("chkhecho", 5);
+    Marcar("chkhecho(1)");
+    Marcar("chkhecho(5)");
     EXPECT_EQ(D().HECHO2(), "");
-    EXPECT_FALSE(C<QCheckBox>("chkhecho", 1)->isChecked());
-    EXPECT_TRUE(C<QCheckBox>("chkhecho", 5)->isChecked());
+    EXPECT_FALSE(C<QCheckBox>("chkhecho(1)")->isChecked());
+    EXPECT_TRUE(C<QCheckBox>("chkhecho(5)")->isChecked());
     EXPECT_FALSE(C("FraHecho1")->isEnabled());
     C<QPushButton>("cmdCancelar")->click();
     ASSERT_TRUE(EditorCerrado());
 
     Abrir732("A", "P", 20130331, "1T");
-    for (int i : {0, 2, 5}) Marcar("chkhecho", i);
+    for (auto n : {"chkhecho(0)", "chkhecho(2)", "chkhecho(5)"}) Marcar(n);
     EXPECT_EQ(D().HECHO1() + D().HECHO3() + D().HECHO6(), "XXX");
     D().TRANIF("X1");
     D().TRADIRECC("CALLE");
-    Marcar("chkhecho", 0);  // unmarking the acquisition of goods empties NIF, name and country only
+    Marcar("chkhecho(0)");  // unmarking the acquisition of goods empties NIF, name and country only
     EXPECT_EQ(D().TRANIF() + "|" + D().TRADIRECC(), "|CALLE");
 }
 
@@ -205,8 +204,8 @@ TEST_F(Editor732, CuotasTecleadasEnElTercerTrimestreDe2012) {
     };
     for (const Caso& c : {Caso{20120930, "3T", true}, Caso{20121231, "4T", false}}) {
         Abrir732("A", "P", c.fecha, c.periodo);
-        Marcar("chkhecho", 0);
-        Marcar("chksittib", 1);
+        Marcar("chkhecho(0)");
+        Marcar("chksittib(1)");
         IrA(4);
         EXPECT_EQ(N("txtcuota16")->locked(), !c.tecleadas);
         Teclear("txtbase16", "1000");
@@ -229,8 +228,8 @@ TEST_F(Editor732, CuotasTecleadasEnElTercerTrimestreDe2012) {
 // Two typed quotas of the largest width: their total shows exactly.
 TEST_F(Editor732, TotalDeDosCuotasMaximasExacto) {
     Abrir732("A", "P", 20120930, "3T");
-    Marcar("chkhecho", 0);
-    Marcar("chksittib", 1);
+    Marcar("chkhecho(0)");
+    Marcar("chksittib(1)");
     IrA(4);
     Teclear("txtbase16", "1000");
     Teclear("txtbaeq4", "100");
@@ -257,8 +256,8 @@ TEST_F(Editor732, UnaBaseDeRecargoCambiadaEnElTercerTrimestreSeGuarda) {
 // paste in the box's own format that shares its ends with that amount is taken whole.
 TEST_F(Editor732, LoRechazadoSobreLaBaseSeleccionadaLaConserva) {
     Abrir732("A", "P", 20130331, "1T");
-    Marcar("chkhecho", 0);
-    Marcar("chksittib", 1);
+    Marcar("chkhecho(0)");
+    Marcar("chksittib(1)");
     IrA(4);
     Teclear("txtbase7", "7,50");
     Teclear("txtbaeq1", "0,50");
@@ -285,7 +284,7 @@ TEST_F(Editor732, LoRechazadoSobreLaBaseSeleccionadaLaConserva) {
 
 TEST_F(Editor732, TransporteConVehiculo) {
     Abrir732("A", "T", 20130115);
-    Marcar("chkhecho", 1);
+    Marcar("chkhecho(1)");
     IrA(1);
     ASSERT_TRUE(C("txttranif")->hasFocus());
     QTest::keyClick(C("txttranif"), Qt::Key_Return);  // Enter moves on
@@ -295,7 +294,7 @@ TEST_F(Editor732, TransporteConVehiculo) {
         Teclear(caja, texto);
     EXPECT_EQ(D().TRANIF(), "X1234567L");  // upper-cased by the key filter
     IrA(4);
-    EXPECT_TRUE(C("OptTmedio", 0)->hasFocus());
+    EXPECT_TRUE(C("OptTmedio(0)")->hasFocus());
     for (auto [caja, texto] : {std::pair{"txtmarcav", "MARCA"}, {"txttipov", "TURISMO"}, {"txtmodelov", "M1"},
                                {"txtnbastidor", "B99"}, {"txtclasif", "12a3"}})
         Teclear(caja, texto);
@@ -315,11 +314,11 @@ TEST_F(Editor732, TransporteConVehiculo) {
 
 TEST_F(Editor732, DesmarcarElMedioNuevoDevuelveLasBases) {
     Abrir732("A", "T", 20130115);
-    Marcar("chkhecho", 1);
+    Marcar("chkhecho(1)");
     IrA(5);
     EXPECT_TRUE(N("txtbase4")->locked());
     IrA(3);
-    Marcar("chkhecho", 4);  // forced execution replaces the new means of transport
+    Marcar("chkhecho(4)");  // forced execution replaces the new means of transport
     IrA(5);
     EXPECT_FALSE(N("txtbase7")->locked());
     EXPECT_FALSE(N("txtbase4")->locked());
@@ -368,7 +367,7 @@ TEST_F(Editor732, LoTecleadoSeGuardaAntesDeCambiarDePestana) {
             oxalde::DesplIdioma = idioma;
             const std::string caso = (idioma ? "eu " : "es ") + std::string(tecla ? "Alt" : "click");
             Abrir732("A", "T", 20130115);
-            Marcar("chkhecho", 1);
+            Marcar("chkhecho(1)");
             IrA(1);
             Teclear("txttranom", "VENDEDOR");
             for (const prueba::PasoTecleado& p : pasos) {
@@ -379,7 +378,7 @@ TEST_F(Editor732, LoTecleadoSeGuardaAntesDeCambiarDePestana) {
                 }
                 prueba::EscribirEn(C<QLineEdit>(p.caja), p.texto);
                 // A step that leaves for no tab chooses the vehicle.
-                prueba::SalirHacia(w->TabTra(), p.destino, p.destino ? nullptr : C<QAbstractButton>("OptTmedio", 0),
+                prueba::SalirHacia(w->TabTra(), p.destino, p.destino ? nullptr : C<QAbstractButton>("OptTmedio(0)"),
                                    tecla);
                 QCoreApplication::processEvents();
                 EXPECT_EQ(p.leer().toStdString(), p.guardado) << caso << " " << p.caja;
@@ -421,8 +420,8 @@ TEST_F(Editor732, DISABLED_Capturas) {
         for (const char* modop : {"P", "T"}) {
             const bool t = modop == std::string("T");
             Abrir732("A", modop, t ? 20130115 : 20120930, "3T", 0, t ? "12345678Z" : "B1234567Z");
-            Marcar("chkhecho", t ? 1 : 0);
-            if (!t) Marcar("chksittib", 1);
+            Marcar(t ? "chkhecho(1)" : "chkhecho(0)");
+            if (!t) Marcar("chksittib(1)");
             for (int p = 1; p <= w->TabTra()->count(); ++p) {
                 IrA(p);
                 if (p == w->TabTra()->count()) Teclear("txtbase16", "1234,56");
@@ -466,10 +465,10 @@ TEST_F(Editor732, DesdeLaVentanaDeDeclaraciones) {
     EXPECT_EQ(c.FECHA(), 20120930);
     EXPECT_EQ(Pestana(), 3);
     EXPECT_EQ(D().MODO() + D().MODOP(), "AP");
-    Marcar("chkhecho", 2);
+    Marcar("chkhecho(2)");
     IrA(4);
     EXPECT_EQ(Textos(), std::vector<QString>{oxalde::LoadResString(oxalde::kIdMsgFaltaSituacionTributaria)});
-    Marcar("chksittib", 2);
+    Marcar("chksittib(2)");
     IrA(4);
     Teclear("txtbase16", "1234,56");
     Teclear("txtcuota16", "259,26");
@@ -484,9 +483,9 @@ TEST_F(Editor732, DesdeLaVentanaDeDeclaraciones) {
     ventana->Area()->findChild<oxalde::FrmDecResumen*>()->Descargar();
     Abrir732("C", "P", 20120930, "3T", clave);
     EXPECT_FALSE(w->DatosModificados());
-    EXPECT_TRUE(C<QCheckBox>("chkhecho", 2)->isChecked());
+    EXPECT_TRUE(C<QCheckBox>("chkhecho(2)")->isChecked());
     IrA(2);
-    EXPECT_TRUE(C<QCheckBox>("chksittib", 2)->isChecked());
+    EXPECT_TRUE(C<QCheckBox>("chksittib(2)")->isChecked());
     IrA(4);
     EXPECT_EQ(N("txtbase16")->text(), "1.234,56");
     EXPECT_EQ(N("txtcuota16")->text(), "259,26");

@@ -12,24 +12,23 @@ namespace {
 struct Esperado {
     int codigo, id, pestanaP, pestanaT;
     const char* foco;
-    int elemento;
 };
 
 constexpr int kRec = kIdMsgBaseRecargoMayor;  // the composed messages (codes 24, 25 and 27)
 
 // The messages, tabs (quarterly, transport) and focus the editor gives each code.
 const Esperado kTabla[] = {
-    {1, 267, 1, 1, "txttranif", -1},     {2, 268, 1, 1, "txttranom", -1},      {3, 269, 1, 1, "txttrapais", -1},
-    {4, 270, 2, 2, nullptr, -1},         {5, 271, 1, 1, "txttranif", -1},      {6, 272, 2, 2, "chksittib", 0},
-    {7, 273, 2, 2, "chksittib", 1},      {8, 274, 2, 2, "chksittib", 3},       {9, 275, 0, 0, nullptr, -1},
-    {10, 276, 4, 4, "txtmarcav", -1},    {11, 277, 4, 4, "txttipov", -1},      {12, 278, 4, 4, "txtmodelov", -1},
-    {13, 279, 4, 4, "txtnbastidor", -1}, {15, 281, 4, 4, "txtfabricb", -1},    {16, 282, 4, 4, "txtnconstruc", -1},
-    {17, 283, 4, 4, "txtfabrica", -1},   {18, 284, 4, 4, "txtnserie", -1},     {19, 285, 4, 4, "txtanofab", -1},
-    {20, 286, 5, 5, "txtbase16", -1},    {21, 287, 4, 4, "txtbase16", -1},     {23, 289, 4, 4, "txtbaeq4", -1},
-    {24, kRec, 4, 4, "txtbaeq1", -1},    {25, kRec, 4, 4, "txtbaeq05", -1},    {26, 290, 4, 5, "txttotal", -1},
-    {27, kRec, 4, 4, "txtbaeq175", -1},  {28, 323, 1, 1, "txtTraProvincia", -1}, {30, 325, 4, 4, "txtbaeq4", -1},
-    {31, 367, 4, 5, "txtcuota16", -1},   {32, 367, 4, 5, "txtcuota7", -1},     {33, 367, 4, 5, "txtcueq4", -1},
-    {34, 367, 4, 5, "txtcueq1", -1},
+    {1, 267, 1, 1, "txttranif"},     {2, 268, 1, 1, "txttranom"},        {3, 269, 1, 1, "txttrapais"},
+    {4, 270, 2, 2, nullptr},         {5, 271, 1, 1, "txttranif"},        {6, 272, 2, 2, "chksittib(0)"},
+    {7, 273, 2, 2, "chksittib(1)"},  {8, 274, 2, 2, "chksittib(3)"},     {9, 275, 0, 0, nullptr},
+    {10, 276, 4, 4, "txtmarcav"},    {11, 277, 4, 4, "txttipov"},        {12, 278, 4, 4, "txtmodelov"},
+    {13, 279, 4, 4, "txtnbastidor"}, {15, 281, 4, 4, "txtfabricb"},      {16, 282, 4, 4, "txtnconstruc"},
+    {17, 283, 4, 4, "txtfabrica"},   {18, 284, 4, 4, "txtnserie"},       {19, 285, 4, 4, "txtanofab"},
+    {20, 286, 5, 5, "txtbase16"},    {21, 287, 4, 4, "txtbase16"},       {23, 289, 4, 4, "txtbaeq4"},
+    {24, kRec, 4, 4, "txtbaeq1"},     {25, kRec, 4, 4, "txtbaeq05"},       {26, 290, 4, 5, "txttotal"},
+    {27, kRec, 4, 4, "txtbaeq175"},   {28, 323, 1, 1, "txtTraProvincia"}, {30, 325, 4, 4, "txtbaeq4"},
+    {31, 367, 4, 5, "txtcuota16"},   {32, 367, 4, 5, "txtcuota7"},       {33, 367, 4, 5, "txtcueq4"},
+    {34, 367, 4, 5, "txtcueq1"},
 };
 
 TEST(Avisos732, CadaCodigoConSuMensajePestanaYFoco) {
@@ -41,7 +40,6 @@ TEST(Avisos732, CadaCodigoConSuMensajePestanaYFoco) {
         EXPECT_EQ(PestanaAviso(*a, "P"), e.pestanaP) << e.codigo;
         EXPECT_EQ(PestanaAviso(*a, "T"), e.pestanaT) << e.codigo;
         EXPECT_STREQ(a->foco, e.foco) << e.codigo;
-        EXPECT_EQ(a->elemento, e.elemento) << e.codigo;
         for (int idioma : {0, kDesplEuskera}) {
             const QString texto = TextoAviso(*a, 20110630, idioma);
             EXPECT_FALSE(texto.isEmpty()) << e.codigo << " " << idioma;

@@ -38,6 +38,15 @@ protected:
         c.TIPOLOGIA(tipologia);
     }
     std::string Texto(const std::string& sql) { return Valor(sql).CStr(); }
+    // What the editor's Accept runs: the library's check, and the save (the declaration's key).
+    static vb::Integer Comprobar() {
+        vb::Variant b = oxalde::BufferValidacion732(D(), cDecResumen::Instancia());
+        return D().ValidarDatos732(b);
+    }
+    static vb::Long Guardar() {
+        vb::Variant b = oxalde::BufferDeclaracion732(D(), cDecResumen::Instancia());
+        return D().GuardarDeclaracion(b);
+    }
 
     // The declarations window's order: MODO, then MODOP; the header carries the date.
     static void Nueva(const QString& modop, vb::Long fecha, vb::Integer ejercicio, const QString& periodo) {
@@ -259,7 +268,7 @@ TEST_F(Registro732, GuardarYCargarCadaTipo) {
         D().HECHO2(modop == std::string("P") ? "" : "X");
         const vb::Variant antes = oxalde::BufferCarga732(D().Campos());
 
-        const vb::Long clave = oxalde::GuardarDeclaracion732();
+        const vb::Long clave = Guardar();
         EXPECT_EQ(std::to_string(clave), Texto("SELECT MAX(T02_CSDE) FROM T02_COMUNDECLA"));
         EXPECT_EQ(Texto("SELECT T02_MODO || T02_FECHA || T02_PERIODO || T02_LETRADNI || T02_MODELO FROM T02_COMUNDECLA "
                         "WHERE T02_CSDE = " + std::to_string(clave)),
@@ -283,7 +292,7 @@ TEST_F(Registro732, GuardarYCargarCadaTipo) {
 
 TEST_F(Registro732, CargaSinRedondeoYSinTocarLoQueNoSeGuarda) {
     Rellenar("");
-    const vb::Long clave = oxalde::GuardarDeclaracion732();
+    const vb::Long clave = Guardar();
     Sql("UPDATE T04_732DECLA SET T04_BASE16 = 10.5");
     D().MODO("C");
     D().PESTAÑA(3);
@@ -307,7 +316,7 @@ TEST_F(Registro732, CargaSinRedondeoYSinTocarLoQueNoSeGuarda) {
 // A load that fails on one slot leaves the whole record as it was.
 TEST_F(Registro732, CargaFallidaNoCambiaNada) {
     Rellenar("");
-    const vb::Long clave = oxalde::GuardarDeclaracion732();
+    const vb::Long clave = Guardar();
     Sql("UPDATE T04_732DECLA SET T04_TRANIF = 'NUEVO', T04_PESOMAX = 'mucho'");
     D().TRANIF("ANTERIOR");
     const vb::Variant antes = oxalde::BufferCarga732(D().Campos());
@@ -323,10 +332,10 @@ TEST_F(Registro732, CargaFallidaNoCambiaNada) {
 // Saving a declaration that was deleted meanwhile writes nothing and answers no key.
 TEST_F(Registro732, GuardarUnaDeclaracionBorradaNoDaClave) {
     Rellenar("");
-    const vb::Long clave = oxalde::GuardarDeclaracion732();
+    const vb::Long clave = Guardar();
     Sql("DELETE FROM T04_732DECLA; DELETE FROM T02_COMUNDECLA;");
     D().CSDE(clave);
-    EXPECT_LT(oxalde::GuardarDeclaracion732(), 1);
+    EXPECT_LT(Guardar(), 1);
     EXPECT_EQ(Texto("SELECT COUNT(*) FROM T02_COMUNDECLA"), "0");
     EXPECT_EQ(D().CSDE(), clave);
 }
@@ -341,10 +350,10 @@ TEST_F(Registro732, ComprobacionEnElUltimoDiaDelTrimestre) {
         D().BASE16(10000);
         D().CUOTA16(100);
         D().TOTAL(100);
-        EXPECT_EQ(oxalde::ComprobarDeclaracion732(), codigo) << periodo;
+        EXPECT_EQ(Comprobar(), codigo) << periodo;
     }
     Nueva("T", 20120915, 2012, "OA");
-    EXPECT_EQ(oxalde::ComprobarDeclaracion732(), 9);  // no taxable event
+    EXPECT_EQ(Comprobar(), 9);  // no taxable event
 }
 
 }  // namespace

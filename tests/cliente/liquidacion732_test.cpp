@@ -91,7 +91,7 @@ TEST(Liquidacion732, CasosDeLaDeclaracion) {
         for (const char* h = c.hechos; *h; ++h) (d.*hechos[*h - '1'])("X");
         for (size_t i = 0; i < kImportes.size(); ++i) (d.*kImportes[i].let)(c.antes[i]);
         cabecera.FECHA(c.fecha);
-        oxalde::CalcularLiquidacion();
+        oxalde::CalcularLiquidacion(d, cabecera);
         for (size_t i = 0; i < kImportes.size(); ++i)
             EXPECT_EQ((d.*kImportes[i].get)(), c.despues[i]) << c.nombre << ": " << kImportes[i].nombre;
     }
