@@ -9,12 +9,14 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "compartido/clase_motor.h"
 #include "dao/diario.h"
 #include "principal/carpeta_trabajo.h"
+#include "principal/diario_comprobado.h"
 #include "servicios/cTraspaso.h"
 #include "servicios/esquema_usuario.h"
 #include "vb/error.h"
@@ -115,17 +117,25 @@ struct Apartado {
     bool revisado = false;
 };
 
+// The bytes of a file just copied; what cannot be read is raised naming `carpeta`.
+QByteArray Contenido(const QString& ruta, const QString& carpeta) {
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly)) FalloDeArchivo(EIO, archivo.errorString().toStdString(), carpeta);
+    return archivo.readAll();
+}
+
 // The engine rolls a journal beside a file back into it at the first read that may write. A
 // journal that is not the file's (a backup copied over the file by hand, beside the journal of a
 // save cut short on the file it replaced) damages the file, so it is first rolled back into a copy:
 // the file and the journal are copied into a scratch folder beside them, the copy is rolled back
 // and checked there. One that fails leaves the file and the journal as they were. One that passes
-// lets the engine roll the journal back into the file itself: the same pages the copy was given,
-// which a comparison of their bytes confirms. A kill at any step leaves the file and its journal
-// as they were (the copies are only copies, and go with their folder at the next start), or the
-// engine's own roll-back half done, which it does again from the start at the next open, to the
-// same file.
-Apartado DeshacerAparte(const QString& ruta, Faltas faltas) {
+// is rolled back into the file itself, the engine reading the very journal checked: the same pages
+// the copy was given, which a comparison of their bytes confirms. A journal put in its place after
+// it was copied is left as found, and nothing is answered: the file is checked again from the start. A
+// kill at any step leaves the file and its journal as they were (the copies are only copies, and
+// go with their folder at the next start), or the engine's own roll-back half done, which it does
+// again from the start at the next open, to the same file.
+std::optional<Apartado> DeshacerAparte(const QString& ruta, Faltas faltas) {
     const QFileInfo archivo(ruta);
     const QString diario = ruta + QStringLiteral("-journal");
     const CarpetaTrabajo trabajo(archivo.path());
@@ -137,23 +147,30 @@ Apartado DeshacerAparte(const QString& ruta, Faltas faltas) {
         CopiarArchivo(diario, copia + QStringLiteral("-journal"), archivo.path());
     } catch (const vb::Error&) {
         // Another copy of the program has rolled it back meanwhile: nothing left to do.
-        if (!QFileInfo::exists(diario)) return {};
+        if (!QFileInfo::exists(diario)) return Apartado{};
         throw;
     }
+    const QByteArray comprobado = Contenido(copia + QStringLiteral("-journal"), archivo.path());
     Paso();
     const ResultadoComprobacion r = Revisar(copia, faltas, archivo.path());
     Paso();
-    if (DelContenido(r.defecto)) return {{SinElDiario(ruta, copia, faltas), r.detalle}};
-    if (r.defecto != DefectoCopia::Ninguno) return {r};
-    DeshacerEnSuSitio(ruta);
+    if (DelContenido(r.defecto)) return Apartado{{SinElDiario(ruta, copia, faltas), r.detalle}};
+    if (r.defecto != DefectoCopia::Ninguno) return Apartado{r};
+    if (!DeshacerConDiarioComprobado(ruta, comprobado)) return std::nullopt;
     Paso();
-    return {{}, MismosBytes(ruta, copia)};
+    return Apartado{{}, MismosBytes(ruta, copia)};
 }
+
+// A journal that keeps changing under the check belongs to another program at work on the file.
+constexpr int kIntentos = 3;
 
 Apartado DeshacerSiHayDiario(const QString& ruta, Faltas faltas) {
     const std::string archivo = QFile::encodeName(ruta).toStdString();
-    if (dao::DiarioPorDeshacer(archivo) && dao::PuedeDeshacerDiario(archivo)) return DeshacerAparte(ruta, faltas);
-    return {};
+    for (int intento = 0; intento < kIntentos; ++intento) {
+        if (!dao::DiarioPorDeshacer(archivo) || !dao::PuedeDeshacerDiario(archivo)) return {};
+        if (const auto a = DeshacerAparte(ruta, faltas)) return *a;
+    }
+    return {{DefectoCopia::EnUso, {}}};
 }
 
 // The room the copies of the file and its journal take, in whole megabytes.

@@ -48,8 +48,8 @@ constexpr const char* kAcompanantes[] = {"-journal", "-wal", "-shm"};
 // knows it by, and carry the engine's extended code.
 class Conexion {
 public:
-    Conexion(const QString& ruta, int modo, const QString& nombre) : nombre_(nombre) {
-        const int rc = sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db_, modo, nullptr);
+    Conexion(const QString& ruta, int modo, const QString& nombre, const char* capa = nullptr) : nombre_(nombre) {
+        const int rc = sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db_, modo, capa);
         if (rc != SQLITE_OK) FalloAlAbrir(rc);
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, kEsperaMs);
@@ -269,8 +269,8 @@ void CopiarBaseAArchivoNuevo(const QString& origen, const QString& destino, Comp
     Reemplazar(temporal, destino, trabajo);
 }
 
-void DeshacerEnSuSitio(const QString& ruta) {
-    const Conexion conexion(ruta, SQLITE_OPEN_READWRITE, ruta);
+void DeshacerEnSuSitio(const QString& ruta, const char* capa) {
+    const Conexion conexion(ruta, SQLITE_OPEN_READWRITE, ruta, capa);
     if (const int rc = conexion.Leer(); rc != SQLITE_OK) conexion.Fallo(rc);
 }
 

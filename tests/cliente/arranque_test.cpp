@@ -687,18 +687,41 @@ TEST_F(Apartado, UnArranqueMuertoEnUnDiscoJustoNoImpideElSiguiente) {
     }
 }
 
-// A register that differs from its checked copy once rolled back (here damaged right after the
-// roll-back) is checked again in full.
-TEST_F(Apartado, UnRegistroDistintoDeSuCopiaComprobadaSeVuelveAComprobar) {
-    Preparar(false);
-    int pasos = 0;
-    EstablecerPasoApartado([&] {
-        if (++pasos == 5) BdPrueba::DanarTabla(Mod().toStdString(), "T02_COMUNDECLA");
-    });
-    const ResultadoComprobacion r = ComprobarBaseUsuario(Mod());
-    EstablecerPasoApartado({});
-    EXPECT_EQ(pasos, 5);
-    EXPECT_EQ(int(r.defecto), int(DefectoCopia::Danada)) << r.detalle.toStdString();
+// What changes between the steps of the keeping aside: a register that differs from its checked
+// copy once rolled back (here damaged right after the roll-back) is checked again in full; a journal
+// put in place between the check and the roll-back (here one not the register's) never reaches the
+// register: it is checked in turn and said as found, the register and that journal left as they are.
+TEST_F(Apartado, LoQueCambiaTrasLaComprobacionSeVuelveAComprobar) {
+    const QByteArray ajeno = Preparar(true).second;
+    const auto estado = Preparar(false);
+    const QString mod = Mod();
+    const struct {
+        const char* caso;
+        int paso;
+        std::function<void()> cambiar;
+        DefectoCopia defecto;
+    } casos[] = {
+        {"register damaged after the roll-back", 5,
+         [&] { BdPrueba::DanarTabla(mod.toStdString(), "T02_COMUNDECLA"); }, DefectoCopia::Danada},
+        {"journal replaced after the check", 4, [&] { prueba::Escribir(mod + "-journal", ajeno); },
+         DefectoCopia::DiarioAjeno},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        Poner(estado);
+        int pasos = 0;
+        EstablecerPasoApartado([&] {
+            if (++pasos == caso.paso) caso.cambiar();
+        });
+        const ResultadoComprobacion r = ComprobarBaseUsuario(mod);
+        EstablecerPasoApartado({});
+        EXPECT_GE(pasos, 5);
+        EXPECT_EQ(int(r.defecto), int(caso.defecto)) << r.detalle.toStdString();
+        if (caso.defecto == DefectoCopia::DiarioAjeno) {
+            EXPECT_TRUE(prueba::Leer(mod) == estado.first);
+            EXPECT_TRUE(prueba::Leer(mod + "-journal") == ajeno);
+        }
+    }
 }
 
 // A user's database that another tool left in its write-ahead-log mode, with or without the
