@@ -382,13 +382,13 @@ TEST_F(Inicio, UnGuardadoCortadoPorUnaMuerteSeDeshaceAlArrancar) {
 // The same journal where it cannot be rolled back (the folder, the journal or the file read-only,
 // or another user's journal in a shared folder with the sticky bit, for a process to which file
 // modes apply), for either database: start-up says the file was left in the middle of a save and
-// needs write permission, naming it (and the journal, when only the journal is in the way), not
-// that it is not a database;
+// needs write permission, naming it and only what is in the way (the file, its folder, both, or
+// the journal), not that it is not a database;
 // and no byte of any file changes (the engine would otherwise write the saved pages back into a
 // file whose journal it then cannot delete).
 class CortadoSinDeshacer : public Inicio {
 protected:
-    enum Cual { Carpeta, Diario, Archivo };
+    enum Cual { Carpeta = 1, Diario = 2, Archivo = 4 };  // what is read-only, one or more
 
     // The save cut short, its journal left beside the file.
     QString Cortar(const QString& archivo, const std::string& sql) {
@@ -408,17 +408,23 @@ protected:
             return std::strerror(errno);
         return {};
     }
-    // Start-up by a process to which file modes apply: refused naming the file (9106), or the
-    // journal as well where only the journal is in the way (9193), no byte changed; `devolver`
-    // gives the owner back what the case took away.
-    void ComprobarRechazo(const QString& archivo, const QMap<QString, QByteArray>& antes,
-                          const std::function<void()>& devolver, bool elDiario) {
+    // The refusal that names what `cual` makes read-only beside `archivo`.
+    static QString Rechazo(int cual, const QString& archivo) {
+        switch (cual) {
+            case Diario: return TextoBilingue(kIdMsgDiarioSinPermiso, archivo, archivo + "-journal");
+            case Archivo: return TextoBilingue(kIdMsgGuardadoAMediasArchivo, archivo);
+            case Carpeta: return TextoBilingue(kIdMsgGuardadoAMediasCarpeta, archivo, QFileInfo(archivo).path());
+            default: return TextoBilingue(kIdMsgGuardadoAMedias, archivo);
+        }
+    }
+    // Start-up by a process to which file modes apply: refused with `texto`, no byte changed;
+    // `devolver` gives the owner back what the case took away.
+    void ComprobarRechazo(const QMap<QString, QByteArray>& antes, const std::function<void()>& devolver,
+                          const QString& texto) {
         const QStringList avisos = ArrancarSujetoAModos();
         devolver();
         ASSERT_EQ(avisos.size(), 3) << avisos.join(" | ").toStdString();
         EXPECT_EQ(avisos[0], QString::number(int(Arranque::Fallo)));
-        const QString texto =
-            elDiario ? TextoBilingue(9193, archivo, archivo + "-journal") : TextoBilingue(9106, archivo);
         EXPECT_EQ(avisos[2].toStdString(), QString::number(vbCritical).toStdString() + " " + texto.toStdString());
         EXPECT_EQ(Cambiados(antes).join(", ").toStdString(), "");
     }
@@ -429,7 +435,7 @@ TEST_F(CortadoSinDeshacer, LoDeSoloLecturaSeDiceSinTocarNada) {
         const char* caso;
         QString archivo;
         std::string sql;
-        Cual soloLectura;
+        int soloLectura;  // Cual, one or more
         int cabecera = 0;  // the journal cut to these bytes, its first one set (the engine's test)
     } casos[] = {
         {"user's, read-only folder", Mod(), kAlta + "'CORTADO')", Carpeta},
@@ -438,6 +444,7 @@ TEST_F(CortadoSinDeshacer, LoDeSoloLecturaSeDiceSinTocarNada) {
         {"reference, read-only folder", Lec(), kFechaMax, Carpeta},
         {"reference, read-only journal", Lec(), kFechaMax, Diario},
         {"reference, read-only file", Lec(), kFechaMax, Archivo},
+        {"user's, read-only file and folder", Mod(), kAlta + "'CORTADO')", Archivo | Carpeta},
         {"user's, read-only folder, header cut short", Mod(), kAlta + "'CORTADO')", Carpeta, 20},
         {"reference, read-only journal, one byte", Lec(), kFechaMax, Diario, 1},
     };
@@ -449,14 +456,15 @@ TEST_F(CortadoSinDeshacer, LoDeSoloLecturaSeDiceSinTocarNada) {
             ASSERT_TRUE(prueba::Escribir(diario, prueba::Leer(diario).left(caso.cabecera)));
         }
         const auto antes = Contenidos();
-        const QString ruta = caso.soloLectura == Carpeta  ? Tablas()
-                             : caso.soloLectura == Diario ? diario
-                                                          : caso.archivo;
-        const auto modos = caso.soloLectura == Carpeta ? kLectura | kPaso : kLectura;
-        QFile::setPermissions(ruta, modos);
+        const std::pair<QString, QFileDevice::Permissions> rutas[] = {
+            {Tablas(), kLectura | kPaso}, {diario, kLectura}, {caso.archivo, kLectura}};
+        auto poner = [&](QFileDevice::Permissions escritura) {
+            for (int i = 0; i < 3; ++i)
+                if (caso.soloLectura & (1 << i)) QFile::setPermissions(rutas[i].first, rutas[i].second | escritura);
+        };
+        poner({});
         ComprobarRechazo(
-            caso.archivo, antes, [&] { QFile::setPermissions(ruta, modos | QFileDevice::WriteOwner); },
-            caso.soloLectura == Diario);
+            antes, [&] { poner(QFileDevice::WriteOwner); }, Rechazo(caso.soloLectura, caso.archivo));
     }
 }
 
@@ -466,7 +474,7 @@ TEST_F(CortadoSinDeshacer, ElDiarioDeOtroUsuarioEnUnaCarpetaCompartidaSeDiceSinT
     ASSERT_TRUE(QFile::exists(diario));
     if (const std::string porque = DarloAOtro(diario); !porque.empty()) GTEST_SKIP() << porque;
     ComprobarRechazo(
-        Mod(), Contenidos(), [] {}, true);
+        Contenidos(), [] {}, Rechazo(Diario, Mod()));
 }
 
 // A journal whose roll-back into a copy of the register fails the check: a backup copied by hand
