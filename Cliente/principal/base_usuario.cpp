@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -16,6 +15,7 @@
 #include "compartido/clase_motor.h"
 #include "dao/diario.h"
 #include "principal/carpeta_trabajo.h"
+#include "principal/costura_prueba.h"
 #include "principal/diario_comprobado.h"
 #include "servicios/cTraspaso.h"
 #include "servicios/esquema_usuario.h"
@@ -88,14 +88,8 @@ bool DelContenido(DefectoCopia defecto) {
            defecto == DefectoCopia::FaltanTablas;
 }
 
-std::function<void()>& pasoApartado() {
-    static std::function<void()> paso;
-    return paso;
-}
-
-void Paso() {
-    if (pasoApartado()) pasoApartado()();
-}
+using costura::Pasar;
+using costura::Paso;
 
 // The copy rolled back by a journal failed the check: when the file alone passes it, the journal
 // is not the file's; otherwise the file, or its own journal, is damaged, and the file may still
@@ -105,7 +99,7 @@ DefectoCopia SinElDiario(const QString& ruta, const QString& copia, Faltas falta
     QFile::remove(copia + QStringLiteral("-journal"));
     QFile::remove(copia);
     CopiarArchivo(ruta, copia, carpeta);
-    Paso();
+    Pasar(Paso::ArchivoSoloCopiado);
     const bool sano = Revisar(copia, faltas, carpeta).defecto == DefectoCopia::Ninguno;
     return sano ? DefectoCopia::DiarioAjeno : DefectoCopia::DanadaConDiario;
 }
@@ -140,9 +134,9 @@ std::optional<Apartado> DeshacerAparte(const QString& ruta, Faltas faltas) {
     const QString diario = ruta + QStringLiteral("-journal");
     const CarpetaTrabajo trabajo(archivo.path());
     const QString copia = trabajo.Ruta(archivo.fileName());
-    Paso();
+    Pasar(Paso::CarpetaHecha);
     CopiarArchivo(ruta, copia, archivo.path());
-    Paso();
+    Pasar(Paso::ArchivoCopiado);
     try {
         CopiarArchivo(diario, copia + QStringLiteral("-journal"), archivo.path());
     } catch (const vb::Error&) {
@@ -151,13 +145,13 @@ std::optional<Apartado> DeshacerAparte(const QString& ruta, Faltas faltas) {
         throw;
     }
     const QByteArray comprobado = Contenido(copia + QStringLiteral("-journal"), archivo.path());
-    Paso();
+    Pasar(Paso::DiarioCopiado);
     const ResultadoComprobacion r = Revisar(copia, faltas, archivo.path());
-    Paso();
+    Pasar(Paso::CopiaComprobada);
     if (DelContenido(r.defecto)) return Apartado{{SinElDiario(ruta, copia, faltas), r.detalle}};
     if (r.defecto != DefectoCopia::Ninguno) return Apartado{r};
     if (!DeshacerConDiarioComprobado(ruta, comprobado)) return std::nullopt;
-    Paso();
+    Pasar(Paso::ArchivoDeshecho);
     return Apartado{{}, MismosBytes(ruta, copia)};
 }
 
@@ -227,8 +221,6 @@ ResultadoComprobacion ComprobarBaseUsuario(const QString& ruta) { return Comprob
 ResultadoComprobacion DeshacerGuardadoCortado(const QString& ruta) {
     return DeshacerSiHayDiario(ruta, FaltasUsuario).r;
 }
-
-void EstablecerPasoApartado(std::function<void()> paso) { pasoApartado() = std::move(paso); }
 
 ResultadoComprobacion ComprobarBaseLectura(const QString& ruta) { return Comprobar(ruta, brunsel::FaltasBaseLectura); }
 

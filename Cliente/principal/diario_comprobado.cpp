@@ -67,7 +67,8 @@ const sqlite3_io_methods kMetodos = [] {
 class Capa {
 public:
     explicit Capa(const QByteArray& comprobado)
-        : real_(sqlite3_vfs_find(nullptr)), comprobado_(comprobado),
+        : real_(sqlite3_vfs_find(nullptr)),
+          comprobado_(comprobado),
           nombre_("oxalde-diario-" + std::to_string(reinterpret_cast<std::uintptr_t>(this))) {
         std::memcpy(&registro_.vfs, real_, sizeof registro_.vfs);
         registro_.vfs.szOsFile = std::max<int>(real_->szOsFile, sizeof(DiarioEnMemoria));
