@@ -97,7 +97,9 @@ enum IdCadena : int {
     kIdMsgSinEscritura = 9103,
     kIdMsgBaseEnUso = 9104,
     kIdMsgArchivoEnUso = 9105,
-    kIdMsgGuardadoAMedias = 9106,
+    kIdMsgGuardadoAMedias = 9106,  // the file and its folder may not be written
+    kIdMsgGuardadoAMediasArchivo = 9240,
+    kIdMsgGuardadoAMediasCarpeta = 9241,
     kIdMsgSinSitioParaApartar = 9107,
     kIdMsgDiarioAjenoCopia = 9108,
     kIdMsgArchivoDanado = 9109,

@@ -8,13 +8,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "compartido/clase_motor.h"
 #include "dao/diario.h"
 #include "principal/carpeta_trabajo.h"
+#include "principal/costura_prueba.h"
+#include "principal/diario_comprobado.h"
 #include "servicios/cTraspaso.h"
 #include "servicios/esquema_usuario.h"
 #include "vb/error.h"
@@ -86,14 +88,8 @@ bool DelContenido(DefectoCopia defecto) {
            defecto == DefectoCopia::FaltanTablas;
 }
 
-std::function<void()>& pasoApartado() {
-    static std::function<void()> paso;
-    return paso;
-}
-
-void Paso() {
-    if (pasoApartado()) pasoApartado()();
-}
+using costura::Pasar;
+using costura::Paso;
 
 // The copy rolled back by a journal failed the check: when the file alone passes it, the journal
 // is not the file's; otherwise the file, or its own journal, is damaged, and the file may still
@@ -103,7 +99,7 @@ DefectoCopia SinElDiario(const QString& ruta, const QString& copia, Faltas falta
     QFile::remove(copia + QStringLiteral("-journal"));
     QFile::remove(copia);
     CopiarArchivo(ruta, copia, carpeta);
-    Paso();
+    Pasar(Paso::ArchivoSoloCopiado);
     const bool sano = Revisar(copia, faltas, carpeta).defecto == DefectoCopia::Ninguno;
     return sano ? DefectoCopia::DiarioAjeno : DefectoCopia::DanadaConDiario;
 }
@@ -115,45 +111,60 @@ struct Apartado {
     bool revisado = false;
 };
 
+// The bytes of a file just copied; what cannot be read is raised naming `carpeta`.
+QByteArray Contenido(const QString& ruta, const QString& carpeta) {
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly)) FalloDeArchivo(EIO, archivo.errorString().toStdString(), carpeta);
+    return archivo.readAll();
+}
+
 // The engine rolls a journal beside a file back into it at the first read that may write. A
 // journal that is not the file's (a backup copied over the file by hand, beside the journal of a
 // save cut short on the file it replaced) damages the file, so it is first rolled back into a copy:
 // the file and the journal are copied into a scratch folder beside them, the copy is rolled back
 // and checked there. One that fails leaves the file and the journal as they were. One that passes
-// lets the engine roll the journal back into the file itself: the same pages the copy was given,
-// which a comparison of their bytes confirms. A kill at any step leaves the file and its journal
-// as they were (the copies are only copies, and go with their folder at the next start), or the
-// engine's own roll-back half done, which it does again from the start at the next open, to the
-// same file.
-Apartado DeshacerAparte(const QString& ruta, Faltas faltas) {
+// is rolled back into the file itself, the engine reading the very journal checked: the same pages
+// the copy was given, which a comparison of their bytes confirms. A journal put in its place after
+// it was copied is left as found, and nothing is answered: the file is checked again from the start. A
+// kill at any step leaves the file and its journal as they were (the copies are only copies, and
+// go with their folder at the next start), or the engine's own roll-back half done, which it does
+// again from the start at the next open, to the same file.
+std::optional<Apartado> DeshacerAparte(const QString& ruta, Faltas faltas) {
     const QFileInfo archivo(ruta);
     const QString diario = ruta + QStringLiteral("-journal");
     const CarpetaTrabajo trabajo(archivo.path());
     const QString copia = trabajo.Ruta(archivo.fileName());
-    Paso();
+    Pasar(Paso::CarpetaHecha);
     CopiarArchivo(ruta, copia, archivo.path());
-    Paso();
+    Pasar(Paso::ArchivoCopiado);
     try {
         CopiarArchivo(diario, copia + QStringLiteral("-journal"), archivo.path());
     } catch (const vb::Error&) {
         // Another copy of the program has rolled it back meanwhile: nothing left to do.
-        if (!QFileInfo::exists(diario)) return {};
+        if (!QFileInfo::exists(diario)) return Apartado{};
         throw;
     }
-    Paso();
+    const QByteArray comprobado = Contenido(copia + QStringLiteral("-journal"), archivo.path());
+    Pasar(Paso::DiarioCopiado);
     const ResultadoComprobacion r = Revisar(copia, faltas, archivo.path());
-    Paso();
-    if (DelContenido(r.defecto)) return {{SinElDiario(ruta, copia, faltas), r.detalle}};
-    if (r.defecto != DefectoCopia::Ninguno) return {r};
-    DeshacerEnSuSitio(ruta);
-    Paso();
-    return {{}, MismosBytes(ruta, copia)};
+    Pasar(Paso::CopiaComprobada);
+    if (DelContenido(r.defecto)) return Apartado{{SinElDiario(ruta, copia, faltas), r.detalle}};
+    if (r.defecto != DefectoCopia::Ninguno) return Apartado{r};
+    if (!DeshacerConDiarioComprobado(ruta, comprobado)) return std::nullopt;
+    Pasar(Paso::ArchivoDeshecho);
+    return Apartado{{}, MismosBytes(ruta, copia)};
 }
+
+// A journal that keeps changing under the check belongs to another program at work on the file.
+constexpr int kIntentos = 3;
 
 Apartado DeshacerSiHayDiario(const QString& ruta, Faltas faltas) {
     const std::string archivo = QFile::encodeName(ruta).toStdString();
-    if (dao::DiarioPorDeshacer(archivo) && dao::PuedeDeshacerDiario(archivo)) return DeshacerAparte(ruta, faltas);
-    return {};
+    for (int intento = 0; intento < kIntentos; ++intento) {
+        if (!dao::DiarioPorDeshacer(archivo) || !dao::PuedeDeshacerDiario(archivo)) return {};
+        if (const auto a = DeshacerAparte(ruta, faltas)) return *a;
+    }
+    return {{DefectoCopia::EnUso, {}}};
 }
 
 // The room the copies of the file and its journal take, in whole megabytes.
@@ -210,8 +221,6 @@ ResultadoComprobacion ComprobarBaseUsuario(const QString& ruta) { return Comprob
 ResultadoComprobacion DeshacerGuardadoCortado(const QString& ruta) {
     return DeshacerSiHayDiario(ruta, FaltasUsuario).r;
 }
-
-void EstablecerPasoApartado(std::function<void()> paso) { pasoApartado() = std::move(paso); }
 
 ResultadoComprobacion ComprobarBaseLectura(const QString& ruta) { return Comprobar(ruta, brunsel::FaltasBaseLectura); }
 

@@ -4,7 +4,6 @@
 // failed) and before a restore replaces anything.
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 #include "principal/copia_sqlite.h"
 
@@ -35,12 +34,11 @@ ResultadoComprobacion ComprobarBaseLectura(const QString& ruta);
 // both, rolled back in a scratch folder beside them, has passed the check (a journal that is not
 // the file's would damage it): Ninguno when there was none to roll back (or none this user may),
 // or it was rolled back; DiarioAjeno (or DanadaConDiario, when the file alone fails the check as
-// well) when the copy failed, the file and journal left as they were.
+// well) when the copy failed, the file and journal left as they were. A journal put beside the
+// file after its copy was checked is never rolled back unchecked: it is checked in turn, and one
+// that keeps changing so is EnUso (another program at work on the file).
 // Start-up, backup and restore all go through it. What the copies meet (a full disk) is raised.
 ResultadoComprobacion DeshacerGuardadoCortado(const QString& ruta);
-// For tests: `paso` runs between the steps of that keeping aside (the scratch folder made, each
-// copy written, the copy checked, the file rolled back), where a kill may come.
-void EstablecerPasoApartado(std::function<void()> paso);
 
 // A save cut short that cannot be rolled back (AMedioGuardar) beside a file and a folder that may
 // be written: the journal is what needs the permission (DiarioSinPermiso). Start-up, backup and

@@ -11,12 +11,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <memory>
 
 #include "compartido/clase_motor.h"
 #include "dao/diario.h"
 #include "principal/carpeta_trabajo.h"
+#include "principal/costura_prueba.h"
 #include "vb/error.h"
 
 namespace oxalde {
@@ -26,19 +26,8 @@ constexpr int kEsperaMs = 5000;
 constexpr int kPausaMs = 50;
 constexpr char kOrigen[] = "GarobelLib.cSaveAsRestore";
 
-int& esperaCopiaMs() {
-    static int ms = kEsperaMs;
-    return ms;
-}
-
-std::function<void()>& pasoReemplazo() {
-    static std::function<void()> paso;
-    return paso;
-}
-
-void Paso() {
-    if (pasoReemplazo()) pasoReemplazo()();
-}
+using costura::Pasar;
+using costura::Paso;
 
 // What the engine keeps beside a database and reads as part of it: the journal of a write, the
 // write-ahead log and its index. Beside another file they would be read into that one.
@@ -48,8 +37,8 @@ constexpr const char* kAcompanantes[] = {"-journal", "-wal", "-shm"};
 // knows it by, and carry the engine's extended code.
 class Conexion {
 public:
-    Conexion(const QString& ruta, int modo, const QString& nombre) : nombre_(nombre) {
-        const int rc = sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db_, modo, nullptr);
+    Conexion(const QString& ruta, int modo, const QString& nombre, const char* capa = nullptr) : nombre_(nombre) {
+        const int rc = sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db_, modo, capa);
         if (rc != SQLITE_OK) FalloAlAbrir(rc);
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, kEsperaMs);
@@ -128,7 +117,7 @@ void Copiar(const QString& origen, const QString& destino, const QString& nombre
     int rc;
     // Another connection holding the destination makes the step wait and try again, for as long
     // in all as the engine waits for a lock.
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(esperaCopiaMs());
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(costura::EsperaCopiaMs(kEsperaMs));
     while ((rc = sqlite3_backup_step(copiado, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED) {
         if (std::chrono::steady_clock::now() >= limite) break;
         sqlite3_sleep(kPausaMs);
@@ -185,9 +174,9 @@ void PonerEntera(const QString& ruta, const CarpetaTrabajo& trabajo) {
     if (stat(QFile::encodeName(ruta).constData(), &modo) != 0) FalloDeArchivo(errno, std::strerror(errno), ruta);
     const QString entera = EnteraAparte(ruta, trabajo);
     chmod(QFile::encodeName(entera).constData(), modo.st_mode & 07777);
-    Paso();
+    Pasar(Paso::MoverEntera);
     MoverEnSuSitio(entera, ruta);
-    Paso();
+    Pasar(Paso::SincronizarEntera);
     SincronizarCarpeta(QFileInfo(ruta).absolutePath());
 }
 
@@ -231,25 +220,21 @@ void ApartarAcompanantes(const QString& ruta, const CarpetaTrabajo& trabajo) {
 // as it was) or the new one alone, never the new one beside what belonged to the earlier.
 void Reemplazar(const QString& temporal, const QString& destino, const CarpetaTrabajo& trabajo) {
     const QString carpeta = QFileInfo(destino).absolutePath();
-    Paso();
+    Pasar(Paso::SujetarAnterior);
     const auto anterior = SujetarAnterior(destino, trabajo);
-    Paso();
+    Pasar(Paso::ApartarAcompanantes);
     ApartarAcompanantes(destino, trabajo);
-    Paso();
+    Pasar(Paso::SincronizarApartado);
     SincronizarCarpeta(carpeta);
-    Paso();
+    Pasar(Paso::MoverNueva);
     MoverEnSuSitio(temporal, destino);
-    Paso();
+    Pasar(Paso::SincronizarNueva);
     SincronizarCarpeta(carpeta);
 }
 
 }  // namespace
 
-void EstablecerPasoReemplazo(std::function<void()> paso) { pasoReemplazo() = std::move(paso); }
-
 void CopiarBaseEnLinea(const QString& origen, const QString& destino) { Copiar(origen, destino, destino); }
-
-void EstablecerEsperaCopiaMs(int ms) { esperaCopiaMs() = ms > 0 ? ms : kEsperaMs; }
 
 void CopiarBaseAArchivoNuevo(const QString& origen, const QString& destino, Comprobada comprobada) {
     // The new file is written in a scratch folder beside it (the same disk, so the move is one
@@ -269,8 +254,8 @@ void CopiarBaseAArchivoNuevo(const QString& origen, const QString& destino, Comp
     Reemplazar(temporal, destino, trabajo);
 }
 
-void DeshacerEnSuSitio(const QString& ruta) {
-    const Conexion conexion(ruta, SQLITE_OPEN_READWRITE, ruta);
+void DeshacerEnSuSitio(const QString& ruta, const char* capa) {
+    const Conexion conexion(ruta, SQLITE_OPEN_READWRITE, ruta, capa);
     if (const int rc = conexion.Leer(); rc != SQLITE_OK) conexion.Fallo(rc);
 }
 

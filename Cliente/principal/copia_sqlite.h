@@ -5,7 +5,6 @@
 // it was.
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 #include "compartido/clase_motor.h"
 #include "vb/error.h"
@@ -16,11 +15,9 @@ namespace oxalde {
 // Raises vb::Error naming the file it concerns with the engine's code (vb::Error::Motor): the
 // source for what reading it met (missing: SQLITE_CANTOPEN; a lock; a save cut short beside it,
 // which a copy never rolls back: SQLITE_READONLY_ROLLBACK), the destination for what writing it
-// met. A missing source creates nothing.
+// met. A missing source creates nothing. A destination another connection holds is tried again
+// for as long in all as the engine waits for a lock (5 s).
 void CopiarBaseEnLinea(const QString& origen, const QString& destino);
-// How long in all that copy keeps trying a destination another connection holds: as long as the
-// engine waits for a lock, 5 s; tests shorten it. A value of 0 or less restores it.
-void EstablecerEsperaCopiaMs(int ms);
 
 // Whether a new copy must pass the engine's integrity check before it takes the place of the file.
 enum class Comprobada { No, Si };
@@ -33,14 +30,11 @@ enum class Comprobada { No, Si };
 // write lock names it (in use), whether it has written yet or not; a copy that fails the check
 // (Comprobada::Si) is raised as the source's damage (SQLITE_CORRUPT).
 void CopiarBaseAArchivoNuevo(const QString& origen, const QString& destino, Comprobada comprobada = Comprobada::No);
-// For tests: `paso` runs before each step of that replacement (the earlier file made whole, what
-// lay beside it moved aside, the folder synced, the new file moved in, the folder synced), where a
-// kill may come.
-void EstablecerPasoReemplazo(std::function<void()> paso);
 
 // The journal of a save cut short beside the file rolled back into it by the engine (a first read
-// on a connection that may write). Raises vb::Error naming the file.
-void DeshacerEnSuSitio(const QString& ruta);
+// on a connection that may write), through the engine's file layer named `capa` (its default when
+// null). Raises vb::Error naming the file.
+void DeshacerEnSuSitio(const QString& ruta, const char* capa = nullptr);
 
 // Why a file cannot stand for a database that holds these tables. EnUso: another program kept
 // it locked for longer than the engine waits. AMedioGuardar: a write was cut short (its journal

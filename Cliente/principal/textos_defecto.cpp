@@ -39,6 +39,17 @@ constexpr std::pair<DefectoCopia, TextosDefecto> kTextos[] = {
     {DefectoCopia::Fallo, {0, kIdMsgFalloCopia}},
 };
 
+// A save cut short that cannot be rolled back, said at start by what may not be written: the file,
+// its folder (named), or both.
+TextosDefecto SinEscritura(const QString& ruta, TextosDefecto textos) {
+    const QFileInfo archivo(ruta);
+    const bool archivoSi = archivo.isWritable(), carpetaSi = QFileInfo(archivo.path()).isWritable();
+    if (archivoSi == carpetaSi) return textos;
+    textos.alArrancar = archivoSi ? kIdMsgGuardadoAMediasCarpeta : kIdMsgGuardadoAMediasArchivo;
+    textos.huecos = archivoSi ? Huecos::ConCarpeta : Huecos::Archivo;
+    return textos;
+}
+
 }  // namespace
 
 TextosDefecto TextosDe(DefectoCopia defecto) {
@@ -48,9 +59,11 @@ TextosDefecto TextosDe(DefectoCopia defecto) {
 }
 
 QString TextoArranque(const QString& ruta, const ResultadoComprobacion& r) {
-    const TextosDefecto textos = TextosDe(r.defecto);
+    const TextosDefecto textos =
+        r.defecto == DefectoCopia::AMedioGuardar ? SinEscritura(ruta, TextosDe(r.defecto)) : TextosDe(r.defecto);
     QStringList huecos{ruta};
     if (textos.huecos == Huecos::ConDiario) huecos << ruta + QStringLiteral("-journal");
+    if (textos.huecos == Huecos::ConCarpeta) huecos << QFileInfo(ruta).path();
     if (textos.huecos == Huecos::ConCarpetaYMegas) huecos << QFileInfo(ruta).path() << r.detalle;
     const QString texto = TextoBilingue(textos.alArrancar, huecos);
     return textos.conDetalle ? texto + QStringLiteral("\n\n(") + r.detalle + u')' : texto;

@@ -9,8 +9,8 @@
 namespace oxalde {
 
 // What fills the start-up text's second and third places: nothing, the journal beside the file,
-// or the file's folder and the megabytes needed there.
-enum class Huecos { Archivo, ConDiario, ConCarpetaYMegas };
+// the file's folder, or the folder and the megabytes needed there.
+enum class Huecos { Archivo, ConDiario, ConCarpeta, ConCarpetaYMegas };
 
 struct TextosDefecto {
     int alArrancar = 0;  // 0: a finding only a backup or a restore makes
@@ -22,7 +22,8 @@ struct TextosDefecto {
 
 TextosDefecto TextosDe(DefectoCopia defecto);
 
-// Start-up's text for the finding on `ruta`, in both languages.
+// Start-up's text for the finding on `ruta`, in both languages; a save cut short that cannot be
+// rolled back names what may not be written (the file, its folder, or both), as it is now.
 QString TextoArranque(const QString& ruta, const ResultadoComprobacion& r);
 // A backup's or a restore's text `id` (one of a finding's) for the file `ruta`, in the language
 // `idioma` (0 Spanish, any other Basque), naming it and, for a finding that needs it, its journal.

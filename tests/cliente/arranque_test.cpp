@@ -26,9 +26,28 @@
 #include "principal/arranque.h"
 #include "principal/base_usuario.h"
 #include "principal/carpeta_trabajo.h"
+#include "principal/costura_prueba.h"
 #include "principal/frmInicio.h"
 #include "principal/textos_defecto.h"
 #include "servicios/aviso.h"
+
+namespace oxalde {
+
+// Start-up's results and a check's findings by name, where a test prints them.
+constexpr const char* kNombresArranque[] = {"Continuar", "Terminar", "Fallo"};
+constexpr const char* kNombresDefecto[] = {
+    "Ninguno", "NoExiste",      "NoEsBase",    "Danada",          "FaltanTablas",
+    "EnUso",   "AMedioGuardar", "DiarioAjeno", "DanadaConDiario", "DiarioSinPermiso",
+    "ModoWal", "DiscoLleno",    "SinAcceso",   "SinLectura",      "Fallo"};
+static_assert(std::size(kNombresArranque) == size_t(Arranque::Fallo) + 1);
+static_assert(std::size(kNombresDefecto) == size_t(DefectoCopia::Fallo) + 1);
+
+static QString Nombre(Arranque a) { return kNombresArranque[int(a)]; }
+static QString Nombre(DefectoCopia d) { return kNombresDefecto[int(d)]; }
+static void PrintTo(Arranque a, std::ostream* os) { *os << kNombresArranque[int(a)]; }
+static void PrintTo(DefectoCopia d, std::ostream* os) { *os << kNombresDefecto[int(d)]; }
+
+}  // namespace oxalde
 
 using namespace oxalde;
 using prueba::Principal;
@@ -213,26 +232,31 @@ TEST_F(Inicio, SinBasesUtilesAvisaNombrandoElArchivoTerminaConFalloYNoTocaNada) 
         QString archivo;
         QStringList archivos;
     } casos[] = {
-        {"no tables", [] {}, 9101, lec, {}},
-        {"no user database", [&] { PrepararArranque(), QFile::remove(mod); }, 9101, mod, {"/Tablas/731_2Lec.mdb"}},
-        {"empty", [&] { PrepararArranque(), prueba::Escribir(mod, ""); }, 9102, mod, ambas},
-        {"random bytes", [&] { PrepararArranque(), prueba::Escribir(mod, QByteArray(8192, '\x37')); }, 9102, mod,
-         ambas},
-        {"cut copy", [&] { PrepararArranque(), prueba::Escribir(mod, sana.left(sana.size() / 2)); }, 9102, mod, ambas},
+        {"no tables", [] {}, kIdMsgBaseNoEncontrada, lec, {}},
+        {"no user database",
+         [&] { PrepararArranque(), QFile::remove(mod); },
+         kIdMsgBaseNoEncontrada,
+         mod,
+         {"/Tablas/731_2Lec.mdb"}},
+        {"empty", [&] { PrepararArranque(), prueba::Escribir(mod, ""); }, kIdMsgBaseNoValida, mod, ambas},
+        {"random bytes", [&] { PrepararArranque(), prueba::Escribir(mod, QByteArray(8192, '\x37')); },
+         kIdMsgBaseNoValida, mod, ambas},
+        {"cut copy", [&] { PrepararArranque(), prueba::Escribir(mod, sana.left(sana.size() / 2)); }, kIdMsgBaseNoValida,
+         mod, ambas},
         {"another program's",
          [&] {
              PrepararArranque(), QFile::remove(mod);
              dao::CrearBaseDesdeSql(mod.toStdString(), "CREATE TABLE CLIENTES (ID INTEGER);");
          },
-         9102, mod, ambas},
+         kIdMsgBaseNoValida, mod, ambas},
         {"a column missing",
          [&] {
              PrepararArranque();
              BdPrueba::Ejecutar(mod.toStdString(), "ALTER TABLE T01_DECLARANTES DROP COLUMN T01_NOMBRE");
          },
-         9102, mod, ambas},
-        {"a damaged page", [&] { PrepararArranque(), BdPrueba::DanarTabla(mod.toStdString(), "T02_COMUNDECLA"); }, 9102,
-         mod, ambas},
+         kIdMsgBaseNoValida, mod, ambas},
+        {"a damaged page", [&] { PrepararArranque(), BdPrueba::DanarTabla(mod.toStdString(), "T02_COMUNDECLA"); },
+         kIdMsgBaseNoValida, mod, ambas},
         // Every page reads, but a taxpayer's NIF in the table is not the one its index holds.
         {"an index that disagrees with its table",
          [&] {
@@ -240,18 +264,20 @@ TEST_F(Inicio, SinBasesUtilesAvisaNombrandoElArchivoTerminaConFalloYNoTocaNada) 
              BdPrueba::Ejecutar(mod.toStdString(), "INSERT INTO T01_DECLARANTES (T01_DNI) VALUES ('11111111H')");
              BdPrueba::CambiarEnTabla(mod.toStdString(), "T01_DECLARANTES", "11111111H", "11111111J");
          },
-         9102, mod, ambas},
+         kIdMsgBaseNoValida, mod, ambas},
         // Every save into the table would fail.
         {"a column no save fills",
-         [&] { PrepararArranque(), BdPrueba::AnadirColumnaObligatoria(mod.toStdString(), "T02_COMUNDECLA"); }, 9102,
-         mod, ambas},
-        {"empty reference database", [&] { PrepararArranque(), prueba::Escribir(lec, ""); }, 9102, lec, ambas},
+         [&] { PrepararArranque(), BdPrueba::AnadirColumnaObligatoria(mod.toStdString(), "T02_COMUNDECLA"); },
+         kIdMsgBaseNoValida, mod, ambas},
+        {"empty reference database", [&] { PrepararArranque(), prueba::Escribir(lec, ""); }, kIdMsgBaseNoValida, lec,
+         ambas},
         {"reference database of random bytes",
-         [&] { PrepararArranque(), prueba::Escribir(lec, QByteArray(8192, '\x37')); }, 9102, lec, ambas},
+         [&] { PrepararArranque(), prueba::Escribir(lec, QByteArray(8192, '\x37')); }, kIdMsgBaseNoValida, lec, ambas},
         {"reference database without banks",
-         [&] { PrepararArranque(), BdPrueba::Ejecutar(lec.toStdString(), "DROP TABLE TBANCOS"); }, 9102, lec, ambas},
+         [&] { PrepararArranque(), BdPrueba::Ejecutar(lec.toStdString(), "DROP TABLE TBANCOS"); }, kIdMsgBaseNoValida,
+         lec, ambas},
         {"damaged reference database", [&] { PrepararArranque(), BdPrueba::DanarTabla(lec.toStdString(), "TBANCOS"); },
-         9102, lec, ambas},
+         kIdMsgBaseNoValida, lec, ambas},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -294,8 +320,9 @@ TEST_F(Inicio, UnaBaseBloqueadaPorOtroProgramaSeEsperaYSeDiceEnUso) {
         EXPECT_EQ(Arrancar(), Arranque::Fallo);
     }
     ASSERT_EQ(mensajes.size(), 1u);
-    EXPECT_EQ(mensajes[0].texto, TextoBilingue(9104, mod));
-    EXPECT_TRUE(mensajes[0].texto.contains(LoadResString(19104).arg(QDir::toNativeSeparators(mod))));
+    EXPECT_EQ(mensajes[0].texto, TextoBilingue(kIdMsgBaseEnUso, mod));
+    EXPECT_TRUE(
+        mensajes[0].texto.contains(LoadResString(kIdMsgBaseEnUso + kDesplEuskera).arg(QDir::toNativeSeparators(mod))));
     EXPECT_EQ(prueba::Leer(mod), antes);
     EXPECT_EQ(Principales(), 0);
 }
@@ -320,10 +347,10 @@ TEST_F(Inicio, UnBloqueoEnCualquierPuntoDeLaComprobacionEsUnaBaseEnUso) {
             const ResultadoComprobacion r = caso.comprobar(caso.archivo);
             CapaSinEsperas::AlPedirLectura(0, {});
             if (!otro) {
-                EXPECT_EQ(int(r.defecto), int(DefectoCopia::Ninguno)) << r.detalle.toStdString();
+                EXPECT_EQ(r.defecto, DefectoCopia::Ninguno) << r.detalle.toStdString();
                 break;
             }
-            EXPECT_EQ(int(r.defecto), int(DefectoCopia::EnUso)) << r.detalle.toStdString();
+            EXPECT_EQ(r.defecto, DefectoCopia::EnUso) << r.detalle.toStdString();
             ASSERT_LT(n, 100);
         }
         EXPECT_GT(n, 4);  // the file's length, its pages and its tables were each read under a lock
@@ -341,13 +368,14 @@ TEST_F(Inicio, UnaBaseDeSoloLecturaSeAvisaAlArrancarYNadaMas) {
     QStringList avisos = ArrancarSujetoAModos();
     SoloLectura(false);
     ASSERT_GE(avisos.size(), 2) << avisos.join(" | ").toStdString();
-    EXPECT_EQ(avisos.takeFirst(), QString::number(int(Arranque::Continuar)));
+    EXPECT_EQ(avisos.takeFirst(), Nombre(Arranque::Continuar));
     EXPECT_EQ(avisos.takeFirst(), QString::number(kDesplEuskera));  // the language chosen
     ASSERT_EQ(avisos.size(), 2) << avisos.join(" | ").toStdString();
     const QString archivo = QDir::toNativeSeparators(mod),
                   carpetaTablas = QDir::toNativeSeparators(Tablas().chopped(1));
-    EXPECT_EQ(avisos[0], QString::number(vbExclamation) + " " + TextoBilingue(9103, mod));
-    EXPECT_TRUE(avisos[0].contains(archivo) && avisos[0].contains(LoadResString(19103).arg(archivo)));
+    EXPECT_EQ(avisos[0], QString::number(vbExclamation) + " " + TextoBilingue(kIdMsgSinEscritura, mod));
+    EXPECT_TRUE(avisos[0].contains(archivo) &&
+                avisos[0].contains(LoadResString(kIdMsgSinEscritura + kDesplEuskera).arg(archivo)));
     EXPECT_TRUE(avisos[1].contains(carpetaTablas)) << avisos[1].toStdString();
     EXPECT_EQ(prueba::Leer(mod), antes);
 }
@@ -382,13 +410,13 @@ TEST_F(Inicio, UnGuardadoCortadoPorUnaMuerteSeDeshaceAlArrancar) {
 // The same journal where it cannot be rolled back (the folder, the journal or the file read-only,
 // or another user's journal in a shared folder with the sticky bit, for a process to which file
 // modes apply), for either database: start-up says the file was left in the middle of a save and
-// needs write permission, naming it (and the journal, when only the journal is in the way), not
-// that it is not a database;
+// needs write permission, naming it and only what is in the way (the file, its folder, both, or
+// the journal), not that it is not a database;
 // and no byte of any file changes (the engine would otherwise write the saved pages back into a
 // file whose journal it then cannot delete).
 class CortadoSinDeshacer : public Inicio {
 protected:
-    enum Cual { Carpeta, Diario, Archivo };
+    enum Cual { Carpeta = 1, Diario = 2, Archivo = 4 };  // what is read-only, one or more
 
     // The save cut short, its journal left beside the file.
     QString Cortar(const QString& archivo, const std::string& sql) {
@@ -408,17 +436,23 @@ protected:
             return std::strerror(errno);
         return {};
     }
-    // Start-up by a process to which file modes apply: refused naming the file (9106), or the
-    // journal as well where only the journal is in the way (9193), no byte changed; `devolver`
-    // gives the owner back what the case took away.
-    void ComprobarRechazo(const QString& archivo, const QMap<QString, QByteArray>& antes,
-                          const std::function<void()>& devolver, bool elDiario) {
+    // The refusal that names what `cual` makes read-only beside `archivo`.
+    static QString Rechazo(int cual, const QString& archivo) {
+        switch (cual) {
+            case Diario: return TextoBilingue(kIdMsgDiarioSinPermiso, archivo, archivo + "-journal");
+            case Archivo: return TextoBilingue(kIdMsgGuardadoAMediasArchivo, archivo);
+            case Carpeta: return TextoBilingue(kIdMsgGuardadoAMediasCarpeta, archivo, QFileInfo(archivo).path());
+            default: return TextoBilingue(kIdMsgGuardadoAMedias, archivo);
+        }
+    }
+    // Start-up by a process to which file modes apply: refused with `texto`, no byte changed;
+    // `devolver` gives the owner back what the case took away.
+    void ComprobarRechazo(const QMap<QString, QByteArray>& antes, const std::function<void()>& devolver,
+                          const QString& texto) {
         const QStringList avisos = ArrancarSujetoAModos();
         devolver();
         ASSERT_EQ(avisos.size(), 3) << avisos.join(" | ").toStdString();
-        EXPECT_EQ(avisos[0], QString::number(int(Arranque::Fallo)));
-        const QString texto =
-            elDiario ? TextoBilingue(9193, archivo, archivo + "-journal") : TextoBilingue(9106, archivo);
+        EXPECT_EQ(avisos[0], Nombre(Arranque::Fallo));
         EXPECT_EQ(avisos[2].toStdString(), QString::number(vbCritical).toStdString() + " " + texto.toStdString());
         EXPECT_EQ(Cambiados(antes).join(", ").toStdString(), "");
     }
@@ -429,7 +463,7 @@ TEST_F(CortadoSinDeshacer, LoDeSoloLecturaSeDiceSinTocarNada) {
         const char* caso;
         QString archivo;
         std::string sql;
-        Cual soloLectura;
+        int soloLectura;  // Cual, one or more
         int cabecera = 0;  // the journal cut to these bytes, its first one set (the engine's test)
     } casos[] = {
         {"user's, read-only folder", Mod(), kAlta + "'CORTADO')", Carpeta},
@@ -438,6 +472,7 @@ TEST_F(CortadoSinDeshacer, LoDeSoloLecturaSeDiceSinTocarNada) {
         {"reference, read-only folder", Lec(), kFechaMax, Carpeta},
         {"reference, read-only journal", Lec(), kFechaMax, Diario},
         {"reference, read-only file", Lec(), kFechaMax, Archivo},
+        {"user's, read-only file and folder", Mod(), kAlta + "'CORTADO')", Archivo | Carpeta},
         {"user's, read-only folder, header cut short", Mod(), kAlta + "'CORTADO')", Carpeta, 20},
         {"reference, read-only journal, one byte", Lec(), kFechaMax, Diario, 1},
     };
@@ -449,14 +484,15 @@ TEST_F(CortadoSinDeshacer, LoDeSoloLecturaSeDiceSinTocarNada) {
             ASSERT_TRUE(prueba::Escribir(diario, prueba::Leer(diario).left(caso.cabecera)));
         }
         const auto antes = Contenidos();
-        const QString ruta = caso.soloLectura == Carpeta  ? Tablas()
-                             : caso.soloLectura == Diario ? diario
-                                                          : caso.archivo;
-        const auto modos = caso.soloLectura == Carpeta ? kLectura | kPaso : kLectura;
-        QFile::setPermissions(ruta, modos);
+        const std::pair<QString, QFileDevice::Permissions> rutas[] = {
+            {Tablas(), kLectura | kPaso}, {diario, kLectura}, {caso.archivo, kLectura}};
+        auto poner = [&](QFileDevice::Permissions escritura) {
+            for (int i = 0; i < 3; ++i)
+                if (caso.soloLectura & (1 << i)) QFile::setPermissions(rutas[i].first, rutas[i].second | escritura);
+        };
+        poner({});
         ComprobarRechazo(
-            caso.archivo, antes, [&] { QFile::setPermissions(ruta, modos | QFileDevice::WriteOwner); },
-            caso.soloLectura == Diario);
+            antes, [&] { poner(QFileDevice::WriteOwner); }, Rechazo(caso.soloLectura, caso.archivo));
     }
 }
 
@@ -466,7 +502,7 @@ TEST_F(CortadoSinDeshacer, ElDiarioDeOtroUsuarioEnUnaCarpetaCompartidaSeDiceSinT
     ASSERT_TRUE(QFile::exists(diario));
     if (const std::string porque = DarloAOtro(diario); !porque.empty()) GTEST_SKIP() << porque;
     ComprobarRechazo(
-        Mod(), Contenidos(), [] {}, true);
+        Contenidos(), [] {}, Rechazo(Diario, Mod()));
 }
 
 // A journal whose roll-back into a copy of the register fails the check: a backup copied by hand
@@ -499,9 +535,10 @@ TEST_F(Inicio, UnDiarioQueNoEsDelArchivoSeDiceYElArchivoQuedaComoEstaba) {
         const auto antes = Contenidos();
         const QStringList avisos = ArrancarSujetoAModos();
         ASSERT_EQ(avisos.size(), 3) << avisos.join(" | ").toStdString();
-        EXPECT_EQ(avisos[0], QString::number(int(Arranque::Fallo)));
+        EXPECT_EQ(avisos[0], Nombre(Arranque::Fallo));
         EXPECT_TRUE(
-            avisos[2].startsWith(QString::number(vbCritical) + " " + TextoBilingue(danado ? 9194 : 9160, mod, diario)))
+            avisos[2].startsWith(QString::number(vbCritical) + " " +
+                                 TextoBilingue(danado ? kIdMsgDanadaConDiario : kIdMsgDiarioAjeno, mod, diario)))
             << avisos[2].toStdString();
         EXPECT_EQ(Cambiados(antes).join(", ").toStdString(), "");
         EXPECT_EQ(QDir(Tablas()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
@@ -542,7 +579,7 @@ protected:
     static bool MatarEnElPaso(int paso, const std::function<void()>& accion) {
         const pid_t pid = fork();
         if (pid == 0) {
-            EstablecerPasoApartado(CapaMortal::Paso);
+            const costura::Enganche enganche({.alPaso = [](costura::Paso) { CapaMortal::Paso(); }});
             CapaMortal capa(paso);
             try {
                 accion();
@@ -555,6 +592,13 @@ protected:
         waitpid(pid, &estado, 0);
         EXPECT_TRUE(WIFSIGNALED(estado) || WEXITSTATUS(estado) == 0) << "step " << paso;
         return WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL;
+    }
+    // How many of its own named steps the keeping aside takes in `accion` run whole.
+    static int PasosPropios(const std::function<void()>& accion) {
+        int pasos = 0;
+        const costura::Enganche contar({.alPaso = [&pasos](costura::Paso) { ++pasos; }});
+        accion();
+        return pasos;
     }
     QStringList Restos() const {
         return QDir(Tablas()).entryList({".oxalde-trabajo-*"}, QDir::AllEntries | QDir::Hidden | QDir::System);
@@ -582,7 +626,9 @@ TEST_F(Apartado, UnaMuerteEnCadaPasoDejaLosArchivosComoEstabanODeshechos) {
         const QString mod = Mod(), diario = mod + "-journal";
         auto comprobar = [&] { return caso.alArrancar ? ComprobarBaseUsuario(mod) : DeshacerGuardadoCortado(mod); };
         const DefectoCopia esperado = caso.ajeno ? DefectoCopia::DiarioAjeno : DefectoCopia::Ninguno;
-        ASSERT_EQ(comprobar().defecto, esperado);
+        DefectoCopia sinCortar{};
+        const int pasosPropios = PasosPropios([&] { sinCortar = comprobar().defecto; });
+        ASSERT_EQ(sinCortar, esperado);
         const QByteArray deshecho = caso.ajeno ? estado.first : prueba::Leer(mod);
         int muertes = 0;
         for (int paso = 1; paso < 500; ++paso) {
@@ -600,7 +646,7 @@ TEST_F(Apartado, UnaMuerteEnCadaPasoDejaLosArchivosComoEstabanODeshechos) {
             EXPECT_EQ(QFile::exists(diario), caso.ajeno) << "step " << paso;
             EXPECT_EQ(Restos(), QStringList()) << "step " << paso;
         }
-        EXPECT_GT(muertes, 6);
+        EXPECT_GT(muertes, pasosPropios);
     }
 }
 
@@ -620,18 +666,18 @@ TEST_F(Apartado, SinSitioParaApartarElDiarioSeDiceCuantoHaceFaltaSinCambiarNada)
             return QString("!the files do not fit");
         const ResultadoComprobacion r = ComprobarBaseUsuario(mod);
         const bool iguales = prueba::Leer(mod) == estado.first && prueba::Leer(mod + "-journal") == estado.second;
-        return QStringList{QString::number(int(r.defecto)), r.detalle, iguales ? "unchanged" : "changed",
+        return QStringList{Nombre(r.defecto), r.detalle, iguales ? "unchanged" : "changed",
                            QDir(tablas).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(","),
                            TextoArranque(mod, r)}
             .join(u'|');
     });
     if (visto.startsWith(u'!')) GTEST_SKIP() << visto.mid(1).toStdString();
     const QString megas = QString::number((estado.first.size() + estado.second.size() + 1048575) / 1048576);
-    EXPECT_EQ(visto.toStdString(),
-              QStringList({QString::number(int(DefectoCopia::DiscoLleno)), megas, "unchanged",
-                           "731_2Lec.mdb,731_2Mod.mdb,731_2Mod.mdb-journal", TextoBilingue(9107, {mod, tablas, megas})})
-                  .join(u'|')
-                  .toStdString());
+    EXPECT_EQ(visto.toStdString(), QStringList({Nombre(DefectoCopia::DiscoLleno), megas, "unchanged",
+                                                "731_2Lec.mdb,731_2Mod.mdb,731_2Mod.mdb-journal",
+                                                TextoBilingue(kIdMsgSinSitioParaApartar, {mod, tablas, megas})})
+                                       .join(u'|')
+                                       .toStdString());
 }
 
 // A start killed at each step of the keeping aside, on a disk with room for one set of its copies
@@ -653,17 +699,20 @@ TEST_F(Apartado, UnArranqueMuertoEnUnDiscoJustoNoImpideElSiguiente) {
             EstablecerRutasBD();
             const CarpetaTrabajo enUso(tablas);
             prueba::Escribir(enUso.Ruta("copia.mdb"), "datos");
-            const QString esperado = ajeno ? TextoBilingue(9160, mod, diario) : QString();
+            const QString esperado = ajeno ? TextoBilingue(kIdMsgDiarioAjeno, mod, diario) : QString();
             QStringList fallos;
+            auto arrancar = [] {
+                try {
+                    ComprobarBasesDatos();
+                } catch (const ErrorArranque&) {}
+            };
+            if (!prueba::Escribir(mod, estado.first) || !prueba::Escribir(diario, estado.second))
+                return QString("!the files do not fit");
+            const int pasosPropios = PasosPropios(arrancar);
             int muertes = 0;
             for (int paso = 1; paso < 500; ++paso) {
                 if (!prueba::Escribir(mod, estado.first) || !prueba::Escribir(diario, estado.second))
                     return QString("!the files do not fit");
-                auto arrancar = [] {
-                    try {
-                        ComprobarBasesDatos();
-                    } catch (const ErrorArranque&) {}
-                };
                 if (!MatarEnElPaso(paso, arrancar)) break;
                 ++muertes;
                 QString texto;
@@ -678,7 +727,7 @@ TEST_F(Apartado, UnArranqueMuertoEnUnDiscoJustoNoImpideElSiguiente) {
                 if (!texto.startsWith(esperado) || texto.isEmpty() != esperado.isEmpty() || restos.size() != 2)
                     fallos << QString("step %1: %2 %3").arg(paso).arg(texto.left(150), restos.join(','));
             }
-            return QStringList{QString::number(muertes > 6), fallos.join(u'\n'),
+            return QStringList{QString::number(muertes > pasosPropios), fallos.join(u'\n'),
                                QFile::exists(enUso.Ruta("copia.mdb")) ? "held kept" : "held gone"}
                 .join(u'|');
         });
@@ -687,18 +736,42 @@ TEST_F(Apartado, UnArranqueMuertoEnUnDiscoJustoNoImpideElSiguiente) {
     }
 }
 
-// A register that differs from its checked copy once rolled back (here damaged right after the
-// roll-back) is checked again in full.
-TEST_F(Apartado, UnRegistroDistintoDeSuCopiaComprobadaSeVuelveAComprobar) {
-    Preparar(false);
-    int pasos = 0;
-    EstablecerPasoApartado([&] {
-        if (++pasos == 5) BdPrueba::DanarTabla(Mod().toStdString(), "T02_COMUNDECLA");
-    });
-    const ResultadoComprobacion r = ComprobarBaseUsuario(Mod());
-    EstablecerPasoApartado({});
-    EXPECT_EQ(pasos, 5);
-    EXPECT_EQ(int(r.defecto), int(DefectoCopia::Danada)) << r.detalle.toStdString();
+// What changes between the steps of the keeping aside: a register that differs from its checked
+// copy once rolled back (here damaged right after the roll-back) is checked again in full; a journal
+// put in place between the check and the roll-back (here one not the register's) never reaches the
+// register: it is checked in turn and said as found, the register and that journal left as they are.
+TEST_F(Apartado, LoQueCambiaTrasLaComprobacionSeVuelveAComprobar) {
+    const QByteArray ajeno = Preparar(true).second;
+    const auto estado = Preparar(false);
+    const QString mod = Mod();
+    const struct {
+        const char* caso;
+        costura::Paso paso;
+        std::function<void()> cambiar;
+        DefectoCopia defecto;
+    } casos[] = {
+        {"register damaged after the roll-back", costura::Paso::ArchivoDeshecho,
+         [&] { BdPrueba::DanarTabla(mod.toStdString(), "T02_COMUNDECLA"); }, DefectoCopia::Danada},
+        {"journal replaced after the check", costura::Paso::CopiaComprobada,
+         [&] { prueba::Escribir(mod + "-journal", ajeno); }, DefectoCopia::DiarioAjeno},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        Poner(estado);
+        bool cambiado = false;
+        const ResultadoComprobacion r = [&] {
+            const costura::Enganche enganche({.alPaso = [&](costura::Paso paso) {
+                if (paso == caso.paso && !std::exchange(cambiado, true)) caso.cambiar();
+            }});
+            return ComprobarBaseUsuario(mod);
+        }();
+        EXPECT_TRUE(cambiado);
+        EXPECT_EQ(r.defecto, caso.defecto) << r.detalle.toStdString();
+        if (caso.defecto == DefectoCopia::DiarioAjeno) {
+            EXPECT_TRUE(prueba::Leer(mod) == estado.first);
+            EXPECT_TRUE(prueba::Leer(mod + "-journal") == ajeno);
+        }
+    }
 }
 
 // A user's database that another tool left in its write-ahead-log mode, with or without the
@@ -730,9 +803,9 @@ TEST_F(Inicio, UnaBaseEnModoWalDondeNoSePuedeEscribirSeDiceSinTocarNada) {
         const auto antes = Contenidos();
         const QStringList avisos = ArrancarSinEscribirEnTablas();
         ASSERT_EQ(avisos.size(), 3) << avisos.join(" | ").toStdString();
-        EXPECT_EQ(avisos[0], QString::number(int(Arranque::Fallo)));
+        EXPECT_EQ(avisos[0], Nombre(Arranque::Fallo));
         EXPECT_EQ(avisos[2].toStdString(),
-                  (QString::number(vbCritical) + " " + TextoBilingue(9161, mod)).toStdString());
+                  (QString::number(vbCritical) + " " + TextoBilingue(kIdMsgBaseEnModoWal, mod)).toStdString());
         EXPECT_EQ(Cambiados(antes).join(", ").toStdString(), "");
     }
 }
@@ -754,12 +827,12 @@ TEST_F(Inicio, UnGuardadoEnCursoEnOtraCopiaNoSeTomaPorCortado) {
         const QStringList avisos = ArrancarSujetoAModos(terminaTrasLeerElDiario ? guardado.DescriptorSeguir() : -1);
         if (!terminaTrasLeerElDiario) {
             ASSERT_EQ(avisos.size(), 3) << avisos.join(" | ").toStdString();
-            EXPECT_EQ(avisos[0], QString::number(int(Arranque::Fallo)));
+            EXPECT_EQ(avisos[0], Nombre(Arranque::Fallo));
             EXPECT_EQ(avisos[2].toStdString(),
-                      (QString::number(vbCritical) + " " + TextoBilingue(9104, mod)).toStdString());
+                      (QString::number(vbCritical) + " " + TextoBilingue(kIdMsgBaseEnUso, mod)).toStdString());
             continue;
         }
-        EXPECT_EQ(avisos, QStringList({QString::number(int(Arranque::Continuar)), QString::number(kDesplEuskera)}));
+        EXPECT_EQ(avisos, QStringList({Nombre(Arranque::Continuar), QString::number(kDesplEuskera)}));
         EXPECT_FALSE(QFile::exists(diario));
         auto db = dao::DBEngine::Instancia().OpenDatabase(mod.toStdString());
         EXPECT_EQ(
@@ -793,7 +866,7 @@ TEST_F(Inicio, UnDiarioSinNadaQueDeshacerNoDetieneElArranque) {
         const QStringList avisos = ArrancarSinEscribirEnTablas();
         // Only warnings: the folder not written (and the file, for a user who does not own it).
         ASSERT_GE(avisos.size(), 3) << avisos.join(" | ").toStdString();
-        EXPECT_EQ(avisos[0], QString::number(int(Arranque::Continuar)));
+        EXPECT_EQ(avisos[0], Nombre(Arranque::Continuar));
         for (const QString& aviso : avisos.mid(2))
             EXPECT_TRUE(aviso.startsWith(QString::number(vbExclamation) + " ")) << aviso.toStdString();
         EXPECT_TRUE(avisos.last().contains(carpetaTablas)) << avisos.last().toStdString();
@@ -834,7 +907,7 @@ TEST_F(Inicio, DISABLED_ArrancarEnLaCarpetaDada) {
     if (arranque == Arranque::Continuar) {
         ASSERT_TRUE(QTest::qWaitFor([&elegido] { return elegido; }));
     }
-    QByteArray salida = QByteArray::number(int(arranque)) + '\x1e' + QByteArray::number(DesplIdioma) + '\x1e';
+    QByteArray salida = Nombre(arranque).toUtf8() + '\x1e' + QByteArray::number(DesplIdioma) + '\x1e';
     for (const auto& m : mensajes) salida += QByteArray::number(m.estilo) + " " + m.texto.toUtf8() + '\x1e';
     ASSERT_EQ(write(std::atoi(descriptor), salida.constData(), static_cast<size_t>(salida.size())), salida.size());
     prueba::CerrarPrincipales();

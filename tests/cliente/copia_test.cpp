@@ -26,6 +26,7 @@
 #include "principal/carpeta_trabajo.h"
 #include "principal/copia_seguridad.h"
 #include "principal/copia_sqlite.h"
+#include "principal/costura_prueba.h"
 #include "principal/textos_defecto.h"
 
 using namespace oxalde;
@@ -117,14 +118,16 @@ TEST_F(Copia, CopiaYRestauracionDevuelvenLosDatos) {
     EXPECT_EQ(Foto(v), "mnu=11 bot=11111 imp=0 d=1110");
     respuesta = vbNo;
     v.mnuBackup_Click();
-    EXPECT_EQ(mensajes.back().texto + "|" + titulos.back(), LoadResString(345) + "|" + LoadResString(337));
+    EXPECT_EQ(mensajes.back().texto + "|" + titulos.back(),
+              LoadResString(kIdMsgCopiaExiste) + "|" + LoadResString(kIdTituloCopia));
     EXPECT_EQ(Declarantes(Copia_()), 2);
 
     respuesta = vbYes;
     mensajes.clear();
     v.Entrada("mnuRestore")->trigger();
     ASSERT_EQ(mensajes.size(), 1u);
-    EXPECT_EQ(mensajes[0].texto + "|" + titulos.back(), LoadResString(348) + "|" + LoadResString(338));
+    EXPECT_EQ(mensajes[0].texto + "|" + titulos.back(),
+              LoadResString(kIdPreguntaRestaurar) + "|" + LoadResString(kIdTituloRestaurar));
     EXPECT_EQ(Valor("SELECT group_concat(T01_CSCO) FROM T01_DECLARANTES").CStr(), "1,2");
     EXPECT_EQ(Declarantes(Anterior()), 3);
     EXPECT_EQ(BasesBorradasAbiertas(), std::vector<std::string>{});  // the scratch copies checked
@@ -149,6 +152,7 @@ TEST_F(Copia, UnaRestauracionRechazadaNoCambiaNada) {
     const QString archivo = QDir::toNativeSeparators(Copia_());
     std::unique_ptr<CerrojoEscritura> cerrojo;
     std::optional<CapaSinEsperas> sinEsperas;  // the lock met at once, after the engine's tries
+    std::optional<costura::Enganche> esperaCorta;
     const struct {
         const char* caso;
         std::function<void()> preparar;
@@ -176,9 +180,9 @@ TEST_F(Copia, UnaRestauracionRechazadaNoCambiaNada) {
         {"en uso", [&] {
              Escribir(Copia_(), buena);
              sinEsperas.emplace();
-             EstablecerEsperaCopiaMs(1);
+             esperaCorta.emplace(costura::Ajustes{.esperaCopiaMs = 1});
              cerrojo = std::make_unique<CerrojoEscritura>(Copia_().toStdString());
-         }, LoadResString(9105).arg(archivo)},
+         }, LoadResString(kIdMsgArchivoEnUso).arg(archivo)},
         // A write to the copy killed at its commit: the journal beside it says the copy is not
         // what it holds; it is not damaged either.
         {"a medio escribir", [&] {
@@ -194,11 +198,11 @@ TEST_F(Copia, UnaRestauracionRechazadaNoCambiaNada) {
         EXPECT_FALSE(RestaurarCopiaSeguridad(v));
         cerrojo.reset();
         sinEsperas.reset();
-        EstablecerEsperaCopiaMs(0);
+        esperaCorta.reset();
         if (respuesta == vbYes) {  // the question, then why nothing was done
             ASSERT_EQ(mensajes.size(), 2u);
             EXPECT_EQ(mensajes[1].estilo & vbCritical, vbCritical);
-            EXPECT_EQ(titulos[1], LoadResString(338));
+            EXPECT_EQ(titulos[1], LoadResString(kIdTituloRestaurar));
             EXPECT_TRUE(mensajes[1].texto.startsWith(caso.motivo)) << mensajes[1].texto.toStdString();
             EXPECT_TRUE(mensajes[1].texto.contains(archivo));
         }
@@ -259,7 +263,8 @@ TEST_F(Copia, SinCarpetaDeTrabajoNoSeRestauraNada) {
         return QString::number(restaurada) + "|" + mensajes.back().texto;
     });
     QFile::setPermissions(tablas, permisos);
-    EXPECT_EQ(visto, "0|" + LoadResString(9159) + "\n" + LoadResString(9151).arg(QDir::toNativeSeparators(tablas)));
+    EXPECT_EQ(visto, "0|" + LoadResString(kIdMsgNoRestaurada) + "\n" +
+                         LoadResString(kIdMsgSinAccesoCopia).arg(QDir::toNativeSeparators(tablas)));
     EXPECT_EQ(prueba::Leer(RutaBDModificable), antes);
     EXPECT_FALSE(QFile::exists(Anterior()));
 }
@@ -321,7 +326,7 @@ TEST_F(Copia, UnDiarioQueNoEsDeLaBaseSeDiceAlCopiarYAlRestaurarSinCambiarNada) {
         const QByteArray ajeno = prueba::Leer(diario);
         if (!danada) Escribir(RutaBDModificable, aMano);
         const QByteArray base = prueba::Leer(RutaBDModificable);
-        const QString motivo = LoadResString(danada ? 9195 : 9108)
+        const QString motivo = LoadResString(danada ? kIdMsgDanadaConDiarioCopia : kIdMsgDiarioAjenoCopia)
                                    .arg(QDir::toNativeSeparators(RutaBDModificable), QDir::toNativeSeparators(diario));
         for (const bool restaurar : {false, true}) {
             SCOPED_TRACE(restaurar ? "restore" : "backup");
@@ -332,9 +337,10 @@ TEST_F(Copia, UnDiarioQueNoEsDeLaBaseSeDiceAlCopiarYAlRestaurarSinCambiarNada) {
             else
                 Componente(true)->CrearBackup();
             ASSERT_EQ(mensajes.size(), 2u);  // the question, then why
-            EXPECT_EQ(mensajes[1].texto.toStdString(),
-                      (LoadResString(restaurar ? 9159 : 346) + "\n" + motivo).toStdString());
-            EXPECT_EQ(titulos[1], LoadResString(restaurar ? 338 : 347));
+            EXPECT_EQ(
+                mensajes[1].texto.toStdString(),
+                (LoadResString(restaurar ? kIdMsgNoRestaurada : kIdMsgCopiaFallida) + "\n" + motivo).toStdString());
+            EXPECT_EQ(titulos[1], LoadResString(restaurar ? kIdTituloRestaurar : kIdTituloCopiaFallida));
             EXPECT_EQ(prueba::Leer(RutaBDModificable), base);
             EXPECT_EQ(prueba::Leer(diario), ajeno);
             EXPECT_EQ(prueba::Leer(Copia_()), copia);
@@ -385,10 +391,11 @@ TEST_F(Copia, UnArchivoSustituidoSeVaConSuDiario) {
             if (fork() == 0) {
                 if (soloLectura && !prueba::SujetarAModos()) _exit(3);
                 std::optional<CapaMortal> capa;
-                EstablecerPasoReemplazo([&] {
+                const costura::Enganche enganche({.alPaso = [&](costura::Paso enCurso) {
+                    if (!capa && enCurso != costura::Paso::SujetarAnterior) return;  // from the replacement on
                     if (!capa) capa.emplace(paso);
                     CapaMortal::Paso();
-                });
+                }});
                 copia ? Componente(true)->CrearBackup() : void(Componente(false)->CrearRestore());
                 _exit(0);
             }
@@ -431,8 +438,8 @@ TEST_F(Copia, UnArchivoSustituidoSeVaConSuDiario) {
         const QByteArray antes = prueba::Leer(Copia_());
         CapaSinEsperas sinEsperas;
         Componente(true)->CrearBackup();
-        EXPECT_EQ(mensajes.back().texto,
-                  LoadResString(346) + "\n" + LoadResString(9105).arg(QDir::toNativeSeparators(Copia_())));
+        EXPECT_EQ(mensajes.back().texto, LoadResString(kIdMsgCopiaFallida) + "\n" +
+                                             LoadResString(kIdMsgArchivoEnUso).arg(QDir::toNativeSeparators(Copia_())));
         EXPECT_EQ(prueba::Leer(Copia_()), antes);
         if (escritura) continue;
         EXPECT_EQ(sqlite3_exec(otro, "DELETE FROM T01_DECLARANTES; COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -454,7 +461,8 @@ TEST_F(Copia, UnaBaseDanadaNoSustituyeALaCopiaAnterior) {
     Componente(true)->CrearBackup();
     ASSERT_EQ(mensajes.size(), 2u);
     EXPECT_EQ(mensajes[1].texto.toStdString(),
-              (LoadResString(346) + "\n" + LoadResString(9109).arg(QDir::toNativeSeparators(RutaBDModificable)))
+              (LoadResString(kIdMsgCopiaFallida) + "\n" +
+               LoadResString(kIdMsgArchivoDanado).arg(QDir::toNativeSeparators(RutaBDModificable)))
                   .toStdString());
     EXPECT_EQ(prueba::Leer(Copia_()), copia);
     EXPECT_EQ(Archivos(CarpetaCopias()), QStringList{"7312Mod_Bak.mdb"});
@@ -476,9 +484,10 @@ TEST_F(Copia, UnaCopiaConUnGuardadoCortadoQueNoSePuedeDeshacerSeRechazaSinCambia
         QString ruta;
         QFileDevice::Permissions permisos;
         QString texto;
-    } casos[] = {{"read-only folder", tablas, carpetas, LoadResString(9150).arg(nativo)},
-                 {"read-only file", RutaBDModificable, lectura, LoadResString(9150).arg(nativo)},
-                 {"read-only journal", diario, lectura, LoadResString(9204).arg(nativo, nativo + "-journal")}};
+    } casos[] = {{"read-only folder", tablas, carpetas, LoadResString(kIdMsgGuardadoCortadoCopia).arg(nativo)},
+                 {"read-only file", RutaBDModificable, lectura, LoadResString(kIdMsgGuardadoCortadoCopia).arg(nativo)},
+                 {"read-only journal", diario, lectura,
+                  LoadResString(kIdMsgDiarioSinPermisoCopia).arg(nativo, nativo + "-journal")}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         const auto permisos = QFile::permissions(caso.ruta);
@@ -491,7 +500,8 @@ TEST_F(Copia, UnaCopiaConUnGuardadoCortadoQueNoSePuedeDeshacerSeRechazaSinCambia
         });
         QFile::setPermissions(caso.ruta, permisos);
         EXPECT_EQ(visto.toStdString(),
-                  (QString::number(vbCritical) + " " + LoadResString(346) + "\n" + caso.texto + "|").toStdString());
+                  (QString::number(vbCritical) + " " + LoadResString(kIdMsgCopiaFallida) + "\n" + caso.texto + "|")
+                      .toStdString());
         EXPECT_EQ(prueba::Leer(RutaBDModificable), antes);
         EXPECT_EQ(prueba::Leer(diario), antesDiario);
         EXPECT_FALSE(QFile::exists(Copia_()));
@@ -522,8 +532,9 @@ TEST_F(Copia, UnDiscoLlenoSeDiceNombrandoElArchivoYNoDejaNada) {
         CapaSinEsperas::lleno = false;
         ASSERT_EQ(mensajes.size(), 2u);  // the question, then why
         const QString archivo = QDir::toNativeSeparators(restaurar ? RutaBDModificable : Copia_());
-        EXPECT_EQ(mensajes[1].texto, LoadResString(restaurar ? 9159 : 346) + "\n" + LoadResString(9190).arg(archivo));
-        EXPECT_EQ(titulos[1], LoadResString(restaurar ? 338 : 347));
+        EXPECT_EQ(mensajes[1].texto, LoadResString(restaurar ? kIdMsgNoRestaurada : kIdMsgCopiaFallida) + "\n" +
+                                         LoadResString(kIdMsgDiscoLleno).arg(archivo));
+        EXPECT_EQ(titulos[1], LoadResString(restaurar ? kIdTituloRestaurar : kIdTituloCopiaFallida));
         EXPECT_EQ(prueba::Leer(Copia_()), copia);
         EXPECT_EQ(prueba::Leer(RutaBDModificable), base);
         EXPECT_EQ(Archivos(RutaTablas), tablas);
@@ -535,14 +546,16 @@ TEST_F(Copia, UnDiscoLlenoSeDiceNombrandoElArchivoYNoDejaNada) {
         v.mnuBackup_Click();
     }
     EXPECT_EQ(mensajes.back().texto,
-              LoadResString(346) + "\n" + LoadResString(9105).arg(QDir::toNativeSeparators(RutaBDModificable)));
+              LoadResString(kIdMsgCopiaFallida) + "\n" +
+                  LoadResString(kIdMsgArchivoEnUso).arg(QDir::toNativeSeparators(RutaBDModificable)));
     // In Basque too.
     DesplIdioma = kDesplEuskera;
     CapaSinEsperas::lleno = true;
     v.mnuBackup_Click();
     CapaSinEsperas::lleno = false;
     EXPECT_EQ(mensajes.back().texto,
-              LoadResString(10346) + "\n" + LoadResString(19190).arg(QDir::toNativeSeparators(Copia_())));
+              LoadResString(kIdMsgCopiaFallida + kDesplEuskera) + "\n" +
+                  LoadResString(kIdMsgDiscoLleno + kDesplEuskera).arg(QDir::toNativeSeparators(Copia_())));
 }
 
 // A backup and a restore killed (SIGKILL, a real child process) at each of their commits in turn,
@@ -723,9 +736,9 @@ TEST_F(Copia, UnaCopiaQueNoSePuedeLeerSeDiceSinAcceso) {
             return mensajes.back().texto;
         });
         QFile::setPermissions(ruta, permisos);
-        EXPECT_EQ(
-            visto.toStdString(),
-            (LoadResString(9159) + "\n" + LoadResString(9178).arg(QDir::toNativeSeparators(Copia_()))).toStdString());
+        EXPECT_EQ(visto.toStdString(), (LoadResString(kIdMsgNoRestaurada) + "\n" +
+                                        LoadResString(kIdMsgSinLecturaCopia).arg(QDir::toNativeSeparators(Copia_())))
+                                           .toStdString());
         EXPECT_EQ(prueba::Leer(RutaBDModificable), antes);
     }
 }
@@ -742,9 +755,10 @@ TEST_F(Copia, UnaBaseDeLecturaEnUsoAlRestaurarSeNombraAElla) {
         EXPECT_FALSE(Componente(false)->CrearRestore());
     }
     ASSERT_EQ(mensajes.size(), 2u);
-    EXPECT_EQ(
-        mensajes[1].texto.toStdString(),
-        (LoadResString(9159) + "\n" + LoadResString(9105).arg(QDir::toNativeSeparators(RutaBDLectura))).toStdString());
+    EXPECT_EQ(mensajes[1].texto.toStdString(),
+              (LoadResString(kIdMsgNoRestaurada) + "\n" +
+               LoadResString(kIdMsgArchivoEnUso).arg(QDir::toNativeSeparators(RutaBDLectura)))
+                  .toStdString());
     EXPECT_EQ(prueba::Leer(RutaBDModificable), antes);
 }
 
