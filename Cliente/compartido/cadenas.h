@@ -165,6 +165,12 @@ enum IdCadena : int {
     kIdMsgDiscoLleno = 9190,
     kIdMsgDiscoLlenoAlArrancar = 9191,
     kIdMsgDeclaracionGuardadaSinLista = 9192,
+    // The file dialog: 9260 to 9290 are the toolkit's words, in the table of their translation
+    // (compartido/textos_toolkit.cpp); then the type of an entry in its listing.
+    kIdTipoCarpeta = 9291,
+    kIdTipoEjecutable = 9292,
+    kIdTipoFicheroDe = 9293,
+    kIdTipoFichero = 9294,
     // Texts the program sets from its tables, named for the checks that look for them.
     kIdMenuContenido = 111,
     kIdTituloPrincipal = 155,

@@ -9,6 +9,7 @@
 
 #include "compartido/general.h"
 #include "compartido/modal.h"
+#include "intercambio/listado_fichero.h"
 
 namespace oxalde {
 namespace {
@@ -48,9 +49,11 @@ QString ElegirFichero(QWidget* padre, const DialogoFichero& d) {
     if (Elector()) return Elector()(d);
     // One entry that reads "*.txt" and lists every file; the dialog opens on the proposed file.
     AjustesDelToolkitEnLaCarpeta();
+    TiposDeFichero tipos;
     QFileDialog dialogo(padre, d.titulo, QDir(d.carpeta).filePath(d.nombre), QStringLiteral("*.txt (*)"));
-    // The desktop's own dialog would keep lists of recent files in the home.
+    // The desktop's own dialog would keep lists of recent files in the home, and speak its language.
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    ListarEnElIdioma(dialogo, tipos);
     dialogo.setAcceptMode(d.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setFileMode(d.guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The export asks about overwriting itself, after the choice.

@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
 #include <QTreeView>
 
 #include "cliente/ficheros_prueba.h"
@@ -16,40 +18,93 @@ namespace {
 
 using DialogoFichero = prueba::Principal;
 
+// What the dialog says in each language: its labels and buttons, the headers of its listing, the type of
+// each entry, the size of Contri.txt and the layout of the dates.
+struct Idioma {
+    const char* letra;
+    std::vector<const char*> etiquetas;
+    const char* cabecera;
+    const char* tipos;
+    const char* tamano;
+    const char* fecha;
+};
+
+const Idioma kIdiomas[] = {
+    {"C", {"Ver en:", "&Nombre de fichero:", "Ficheros de tipo:", "&Abrir", "Cancelar"},
+     "Nombre|Tamaño|Tipo|Última modificación",
+     "..=Carpeta|Contri.txt=Fichero TXT|calcular=Ejecutable|libcomun.so=Fichero SO|subcarpeta=Carpeta|"
+     "un fichero de nombre largo.dat=Fichero DAT",
+     "12,06 KiB", "dd/MM/yyyy HH:mm"},
+    {"E", {"Begiratu hemen:", "&Fitxategiaren izena:", "Fitxategi mota:", "&Ireki", "Utzi"},
+     "Izena|Tamaina|Mota|Azken aldaketa",
+     "..=Karpeta|Contri.txt=TXT fitxategia|calcular=Exekutagarria|libcomun.so=SO fitxategia|subcarpeta=Karpeta|"
+     "un fichero de nombre largo.dat=DAT fitxategia",
+     "12,06 KiB", "yyyy/MM/dd HH:mm"},
+};
+
+// A program and a library as the system's file types know them, by their first bytes.
+QByteArray Elf(char tipo) { return QByteArray("\x7f" "ELF\x02\x01\x01", 7) + QByteArray(9, '\0') + tipo + '\0'; }
+
 // The toolkit's file dialog, as the import opens it, in either language of the program: its own
-// texts in Spanish (the toolkit has no Basque), the title and the filter as the program gives
-// them, and every column of the listing whole.
-TEST_F(DialogoFichero, EnCastellanoYConSusColumnasEnteras) {
+// words in that language and none in English, the title and the filter as the program gives them,
+// the dates as the program writes them, and every column of the listing whole.
+TEST_F(DialogoFichero, EnElIdiomaYConSusColumnasEnteras) {
+    const QString programa = carpeta.filePath("calcular");
     ASSERT_TRUE(prueba::Escribir(carpeta.filePath("Contri.txt"), QByteArray(12345, 'x')) &&
-                prueba::Escribir(carpeta.filePath("un fichero de nombre largo.dat"), "y"));
-    for (const char* letra : {"C", "E"}) {
-        SCOPED_TRACE(letra);
-        oxalde::CEntrada::Instancia().IDI(letra);
-        QStringList textos;
-        QString titulo;
+                prueba::Escribir(carpeta.filePath("un fichero de nombre largo.dat"), "y") &&
+                prueba::Escribir(carpeta.filePath("libcomun.so"), Elf(3)) && prueba::Escribir(programa, Elf(2)) &&
+                QFile::setPermissions(programa, QFile::permissions(programa) | QFile::ExeOwner) &&
+                QDir(carpeta.path()).mkdir("subcarpeta"));
+    const QRegularExpression ingles("\\b(folder|file|library|executable|look|open|cancel|name|size|type|date|"
+                                    "modified|back|forward|view|Dec)\\b", QRegularExpression::CaseInsensitiveOption);
+    for (const Idioma& idioma : kIdiomas) {
+        SCOPED_TRACE(idioma.letra);
+        oxalde::CEntrada::Instancia().IDI(idioma.letra);
+        QStringList textos, cabecera, tipos;
+        QString titulo, tamano;
         alModal = [&](QDialog& d) {
             auto& dialogo = dynamic_cast<QFileDialog&>(d);
             dialogo.show();
             auto* lista = dialogo.findChild<QTreeView*>();
-            EXPECT_TRUE(lista && QTest::qWaitFor([&] { return lista->model()->rowCount(lista->rootIndex()) == 2; }));
+            const QAbstractItemModel* modelo = lista->model();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return modelo->rowCount(lista->rootIndex()) == 5; }));
             titulo = dialogo.windowTitle() + "|" + dialogo.nameFilters().join(';');
             for (const QLabel* l : dialogo.findChildren<QLabel*>())
                 if (l->isVisible()) textos << l->text();
-            for (const QPushButton* b : dialogo.findChildren<QPushButton*>())
-                if (b->isVisible()) textos << b->text();
-            const QHeaderView* cabecera = lista->header();
-            for (int c = 0; c < cabecera->count(); ++c)
-                EXPECT_GE(cabecera->sectionSize(c), static_cast<const QAbstractItemView*>(lista)->sizeHintForColumn(c))
+            for (const QAbstractButton* b : dialogo.findChildren<QAbstractButton*>())
+                if (b->isVisible()) textos << b->text() << b->toolTip();
+            const auto celda = [&](int f, int c) { return modelo->index(f, c, lista->rootIndex()).data().toString(); };
+            for (int f = 0; f < modelo->rowCount(lista->rootIndex()); ++f) {
+                const QFileInfo fichero(carpeta.filePath(celda(f, 0)));
+                tipos << celda(f, 0) + "=" + celda(f, 2);
+                if (celda(f, 0) == "Contri.txt") tamano = celda(f, 1);
+                EXPECT_EQ(celda(f, 3).toStdString(), fichero.lastModified().toString(idioma.fecha).toStdString());
+            }
+            const QHeaderView* columnas = lista->header();
+            for (int c = 0; c < columnas->count(); ++c) {
+                cabecera << modelo->headerData(c, Qt::Horizontal).toString();
+                EXPECT_GE(columnas->sectionSize(c), static_cast<const QAbstractItemView*>(lista)->sizeHintForColumn(c))
                     << "column " << c;
-            EXPECT_LE(cabecera->length(), lista->viewport()->width());
+            }
+            EXPECT_LE(columnas->length(), lista->viewport()->width());
+            // One folder up, at once, the folder it opened on ("..") is named as any other folder.
+            QTest::mouseClick(dialogo.findChild<QToolButton*>("toParentButton"), Qt::LeftButton);
+            for (int f = 0; f < modelo->rowCount(lista->rootIndex()); ++f)
+                if (celda(f, 0) == QFileInfo(carpeta.path()).fileName()) tipos << "..=" + celda(f, 2);
             dialogo.reject();
             return dialogo.result();
         };
         EXPECT_EQ(oxalde::ElegirFichero(nullptr, {"Archivo a importar...", carpeta.path() + "/", "Contri.txt", false}),
                   "");
         EXPECT_EQ(titulo, "Archivo a importar...|*.txt (*)");
-        for (const char* texto : {"Ver en:", "&Nombre de fichero:", "Ficheros de tipo:", "&Abrir", "Cancelar"})
+        for (const char* texto : idioma.etiquetas)
             EXPECT_TRUE(textos.contains(texto)) << texto << " in " << textos.join(" | ").toStdString();
+        tipos.sort();
+        EXPECT_EQ(cabecera.join('|').toStdString(), idioma.cabecera);
+        EXPECT_EQ(tipos.join('|').toStdString(), idioma.tipos);
+        EXPECT_EQ(tamano.toStdString(), idioma.tamano);
+        for (const QString& texto : textos + cabecera + tipos)
+            EXPECT_FALSE(ingles.match(texto).hasMatch()) << texto.toStdString();
     }
 }
 
