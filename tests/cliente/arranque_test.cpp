@@ -33,18 +33,15 @@
 
 namespace oxalde {
 
-// Start-up's results and a check's findings by name, where a test prints them.
-constexpr const char* kNombresArranque[] = {"Continuar", "Terminar", "Fallo"};
+// A check's findings by name (start-up's results have theirs in prueba.h), where a test prints them.
 constexpr const char* kNombresDefecto[] = {
     "Ninguno", "NoExiste",      "NoEsBase",    "Danada",          "FaltanTablas",
     "EnUso",   "AMedioGuardar", "DiarioAjeno", "DanadaConDiario", "DiarioSinPermiso",
     "ModoWal", "DiscoLleno",    "SinAcceso",   "SinLectura",      "Fallo"};
-static_assert(std::size(kNombresArranque) == size_t(Arranque::Fallo) + 1);
 static_assert(std::size(kNombresDefecto) == size_t(DefectoCopia::Fallo) + 1);
 
-static QString Nombre(Arranque a) { return kNombresArranque[int(a)]; }
+static QString Nombre(Arranque a) { return QString::fromStdString(prueba::Nombre(a)); }
 static QString Nombre(DefectoCopia d) { return kNombresDefecto[int(d)]; }
-static void PrintTo(Arranque a, std::ostream* os) { *os << kNombresArranque[int(a)]; }
 static void PrintTo(DefectoCopia d, std::ostream* os) { *os << kNombresDefecto[int(d)]; }
 
 }  // namespace oxalde

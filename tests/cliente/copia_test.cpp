@@ -365,7 +365,8 @@ TEST_F(Copia, UnArchivoSustituidoSeVaConSuDiario) {
     const std::string vieja = "ok|300", nueva = "ok|2";
     respuesta = vbYes;
     int pasos = 0;  // the restore: the backup's steps, those of its replacement (its install is cut elsewhere)
-    for (const auto& [copia, soloLectura] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
+    for (const auto& caso : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
+        const bool copia = caso.first, soloLectura = caso.second;  // plain names: the lambdas below take them
         const QString archivo = copia ? Copia_() : Anterior(), diario = archivo + "-journal";
         SCOPED_TRACE(archivo.toStdString() + (soloLectura ? " read-only" : ""));
         const auto poner = [&](const QByteArray& bytes) {
