@@ -29,7 +29,7 @@ constexpr std::array<Aviso732, 31> kAvisos = {{
 }};
 
 // The surcharge's rate and its base's rate that a composed message names, as the editor's rate
-// labels show them on that date.
+// labels show them on that date (with their per cent sign).
 std::pair<std::string, std::string> TiposDelMensaje(vb::Integer codigo, vb::Long fecha) {
     const tipos::TiposIva t = tipos::TiposEn(fecha);
     switch (codigo) {
@@ -39,19 +39,11 @@ std::pair<std::string, std::string> TiposDelMensaje(vb::Integer codigo, vb::Long
     }
 }
 
-QString SinPorcentaje(const std::string& etiqueta) {
-    return QString::fromStdString(etiqueta.substr(0, etiqueta.size() - 1));
-}
-
-// Spanish: "<first half><surcharge rate> <second half> <base rate>"; Basque puts the per cent sign first and
-// the bare rates before its two halves.
+// The rates go into the sentence bare: each language puts the per cent sign where it writes it.
 QString Compuesto(const Aviso732& aviso, vb::Long fecha, int desplIdioma) {
     const auto [recargo, base] = TiposDelMensaje(aviso.codigo, fecha);
-    const QString inicio = Cadena(aviso.id, desplIdioma);
-    const QString fin = Cadena(kIdMsgBaseRecargoMayorFin, desplIdioma);
-    if (desplIdioma == 0)
-        return inicio + QString::fromStdString(recargo) + " " + fin + " " + QString::fromStdString(base);
-    return "%" + SinPorcentaje(recargo) + inicio + " " + SinPorcentaje(base) + fin;
+    const auto sinPorcentaje = [](const std::string& tipo) { return QString::fromStdString(tipo).chopped(1); };
+    return Cadena(aviso.id, desplIdioma).arg(sinPorcentaje(recargo), sinPorcentaje(base));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ inline constexpr int kPestanaLiquidacion = -1;
 
 struct Aviso732 {
     vb::Integer codigo;
-    int id;             // Spanish string id; the composed messages (24, 25, 27) start with it
+    int id;             // Spanish string id; for codes 24, 25 and 27 a sentence the two rates go into
     int pestana;        // 1 to 5, or one of the two values above
     const char* foco;   // control that gets the focus; nullptr: the focus stays where it is
     int elemento;       // element of a control array, -1 for a single control

@@ -24,8 +24,8 @@ const Esperado kTabla[] = {
     {13, 279, 4, 4, "txtnbastidor", -1}, {15, 281, 4, 4, "txtfabricb", -1},    {16, 282, 4, 4, "txtnconstruc", -1},
     {17, 283, 4, 4, "txtfabrica", -1},   {18, 284, 4, 4, "txtnserie", -1},     {19, 285, 4, 4, "txtanofab", -1},
     {20, 286, 5, 5, "txtbase16", -1},    {21, 287, 4, 4, "txtbase16", -1},     {23, 289, 4, 4, "txtbaeq4", -1},
-    {24, 365, 4, 4, "txtbaeq1", -1},     {25, 365, 4, 4, "txtbaeq05", -1},     {26, 290, 4, 5, "txttotal", -1},
-    {27, 365, 4, 4, "txtbaeq175", -1},   {28, 323, 1, 1, "txtTraProvincia", -1}, {30, 325, 4, 4, "txtbaeq4", -1},
+    {24, 9339, 4, 4, "txtbaeq1", -1},    {25, 9339, 4, 4, "txtbaeq05", -1},    {26, 290, 4, 5, "txttotal", -1},
+    {27, 9339, 4, 4, "txtbaeq175", -1},  {28, 323, 1, 1, "txtTraProvincia", -1}, {30, 325, 4, 4, "txtbaeq4", -1},
     {31, 367, 4, 5, "txtcuota16", -1},   {32, 367, 4, 5, "txtcuota7", -1},     {33, 367, 4, 5, "txtcueq4", -1},
     {34, 367, 4, 5, "txtcueq1", -1},
 };
@@ -43,7 +43,7 @@ TEST(Avisos732, CadaCodigoConSuMensajePestanaYFoco) {
         for (int idioma : {0, kDesplEuskera}) {
             const QString texto = TextoAviso(*a, 20110630, idioma);
             EXPECT_FALSE(texto.isEmpty()) << e.codigo << " " << idioma;
-            if (e.id != 365) {
+            if (e.id != kIdMsgBaseRecargoMayor) {
                 EXPECT_EQ(texto, LoadResString(e.id + idioma)) << e.codigo;
             }
         }

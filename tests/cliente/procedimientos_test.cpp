@@ -209,7 +209,7 @@ TEST(Cadenas, CadaTextoTieneSuParEnElOtroIdiomaYNadaFueraDelRango) {
     for (int id = 0; id < 20000; ++id) {
         if (!existe(id)) continue;
         const int base = id % kDesplEuskera;
-        EXPECT_TRUE((base >= 101 && base <= 368 && base != 222) || (base >= 9101 && base <= 9299)) << id;
+        EXPECT_TRUE((base >= 101 && base <= 368 && base != 222) || (base >= 9101 && base <= 9499)) << id;
         EXPECT_TRUE(existe(id < kDesplEuskera ? id + kDesplEuskera : id - kDesplEuskera)) << id;
         ++ids;
     }
