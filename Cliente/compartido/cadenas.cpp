@@ -64,11 +64,7 @@ QString Cadena(int id) { return Cadena(id, DesplIdioma); }
 QString Cadena(int id, int idioma) { return LoadResString(id + (idioma == 0 ? 0 : kDesplEuskera)); }
 
 QString TextoIdioma(const QString& castellano, const QString& euskera) {
-    return TextoIdioma(DesplIdioma, castellano, euskera);
-}
-
-QString TextoIdioma(int idioma, const QString& castellano, const QString& euskera) {
-    return idioma == 0 ? castellano : euskera;
+    return DesplIdioma == 0 ? castellano : euskera;
 }
 
 }  // namespace oxalde

@@ -21,10 +21,9 @@ QString Cadena(int id);
 // any other value Basque), for the parts that are told their language instead of reading it.
 QString Cadena(int id, int idioma);
 
-// The Spanish text in Spanish, else the Basque one: in the language in force, or in the one
-// handed over (0 Spanish, any other value Basque).
+// The Spanish value in Spanish, else the Basque one, in the language in force: for what differs by
+// language without being a text shown (a column or file name, an input mask, a date layout).
 QString TextoIdioma(const QString& castellano, const QString& euskera);
-QString TextoIdioma(int idioma, const QString& castellano, const QString& euskera);
 
 // The ids the code asks for by name; ids inside caption tables stay plain numbers there.
 enum IdCadena : int {
@@ -33,8 +32,6 @@ enum IdCadena : int {
     kIdTituloEliminarDeclarante = 115,
     kIdBotonAceptar = 118,
     kIdBotonCancelar = 119,
-    kIdMunicipio = 124,
-    kIdProvincia = 125,
     kIdBotonEliminar = 126,
     kIdConsejoEliminarDeclarante = 127,
     kIdExportarInstrucciones = 138,
@@ -67,7 +64,6 @@ enum IdCadena : int {
     kIdMsgFaltaSituacionTributaria = 270,
     kIdMsgTransporteImposible = 271,
     kIdMsgFaltaHechoImponible = 275,
-    kIdMsgSinDisquete = 316,
     kIdMsgSinImpresoras = 317,
     kIdTituloErrorDatos = 319,
     kIdMsgFechaIncorrecta = 321,
@@ -180,6 +176,15 @@ enum IdCadena : int {
     kIdPestanaLiquidacion = 176,
     kIdMsgBaseRecargoMayorQueBase = 289,
     kIdTituloPreferencias = 335,
+    // Whole captions and sentences: a form's, a quarter's or a rate's number goes where each language puts it.
+    kIdNumDeclaracionesModelo = 9300,
+    kIdBotonMunicipio = 9301,
+    kIdBotonProvincia = 9302,
+    kIdMsgAsistenciaNoDisponible = 9303,
+    kIdMsgServicioAsistencia = 9304,
+    kIdNombreTrimestre = 9305,
+    kIdFormatoFecha = 9306,
+    kIdMsgSinDisqueteExportar = 9307,
     // Ranges: the message of a declarant's failed rule n is kBaseMsgReglaDeclarante + n, that of
     // a refused save n is kBaseMsgGuardarDeclarante + n.
     kBaseMsgReglaDeclarante = 298,

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "compartido/cadenas.h"
 #include "compartido/emblema.h"
 
 namespace oxalde {
@@ -22,26 +23,25 @@ struct Dibujo {
     int ancho;  // own width, in pixels
     int alto;   // own height, in pixels
     Clase clase;
-    const char* euskera;
-    const char* castellano;
+    int texto;  // string id of the words, printed in both languages at once; 0 none
 };
 
 // Stamps and band captions read from bottom to top, the Basque text (italic) before the Spanish.
 const Dibujo kDibujos[] = {
-    {"Logo", 64, 54, Clase::Emblema, "", ""},
-    {"Borrador", 17, 295, Clase::Sello, "Zirriborroa", "Borrador"},
-    {"Administracion", 16, 344, Clase::Sello, "Administrazioarentzako alea", "Ejemplar para la Administración"},
-    {"Informatica", 18, 280, Clase::Sello, "Interesatuaren alea", "Ejemplar para el interesado"},
-    {"Declarante", 34, 104, Clase::Banda, "Aitortzailea", "Declarante"},
-    {"Zergaduna", 34, 104, Clase::Banda, "Zergaduna", "Obligado tributario"},
-    {"Adquiriente", 34, 70, Clase::Banda, "Eskuratzailea", "Adquiriente"},
-    {"Liquidacion", 34, 155, Clase::Banda, "Likidazioa", "Liquidacion"},
-    {"sujeto", 34, 116, Clase::Banda, "Subjektu pasiboa", "Sujeto pasivo"},
-    {"Transmitente", 34, 74, Clase::Banda, "Eskualdatzailea", "Transmitente"},
-    {"Situacion", 34, 94, Clase::Banda, "Zerga egoera", "Sit. Tributaria"},
-    {"HechoImponible", 39, 66, Clase::Banda, "Egintza Zergagarria", "Hecho imponible"},
-    {"tecnicos", 34, 210, Clase::Banda, "Ezaugarri eta datu teknikoak", "Caracteristicas y datos tecnicos"},
-    {"Justificante", 50, 56, Clase::Banda, "Sarrera-Frogagiria", "Justificante de Ingreso"},
+    {"Logo", 64, 54, Clase::Emblema, 0},
+    {"Borrador", 17, 295, Clase::Sello, 9326},
+    {"Administracion", 16, 344, Clase::Sello, 9327},
+    {"Informatica", 18, 280, Clase::Sello, 9328},
+    {"Declarante", 34, 104, Clase::Banda, 9329},
+    {"Zergaduna", 34, 104, Clase::Banda, 9330},
+    {"Adquiriente", 34, 70, Clase::Banda, 9331},
+    {"Liquidacion", 34, 155, Clase::Banda, 9332},
+    {"sujeto", 34, 116, Clase::Banda, 9333},
+    {"Transmitente", 34, 74, Clase::Banda, 9334},
+    {"Situacion", 34, 94, Clase::Banda, 9335},
+    {"HechoImponible", 39, 66, Clase::Banda, 9336},
+    {"tecnicos", 34, 210, Clase::Banda, 9337},
+    {"Justificante", 50, 56, Clase::Banda, 9338},
 };
 
 struct Renglon {
@@ -82,8 +82,8 @@ std::vector<QStringList> Cortes(const QString& texto) {
 std::vector<Renglon> Disponer(const Dibujo& d, double ancho, double largo, double maximo) {
     std::vector<Renglon> mejor;
     double tamano = 0;
-    for (const QStringList& eu : Cortes(QString::fromUtf8(d.euskera))) {
-        for (const QStringList& es : Cortes(QString::fromUtf8(d.castellano))) {
+    for (const QStringList& eu : Cortes(Cadena(d.texto, kDesplEuskera))) {
+        for (const QStringList& es : Cortes(Cadena(d.texto, 0))) {
             std::vector<Renglon> prueba;
             for (const QString& t : eu) prueba.push_back({t, true});
             for (const QString& t : es) prueba.push_back({t, false});
@@ -105,7 +105,7 @@ void EscribirGirado(QPainter& p, const Dibujo& d) {
     p.rotate(-90);  // the text runs up the picture
     std::vector<Renglon> renglones;
     if (d.clase == Clase::Sello) {
-        renglones = {{QString::fromUtf8(d.euskera) + QStringLiteral(" / ") + QString::fromUtf8(d.castellano), false}};
+        renglones = {{Cadena(d.texto, kDesplEuskera) + QStringLiteral(" / ") + Cadena(d.texto, 0), false}};
     } else {
         renglones = Disponer(d, ancho - margen, largo - margen, 11.0 * kEscala);
     }

@@ -265,11 +265,8 @@ void EliminarDeclaracion(vb::Long CSDE, const QString& Modelo) {
 }
 
 QString NombreTrimestre(const QString& trimestre) {
-    static const QStringList castellano{QStringLiteral("1ºTRIMESTRE"), QStringLiteral("2ºTRIMESTRE"),
-                                        QStringLiteral("3ºTRIMESTRE"), QStringLiteral("4ºTRIMESTRE")};
-    static const QStringList euskera{"1.HIRUHILEKOA", "2.HIRUHILEKOA", "3.HIRUHILEKOA", "4.HIRUHILEKOA"};
-    int n = kTrimestres.indexOf(trimestre);
-    return n < 0 ? QString() : TextoIdioma(castellano[n], euskera[n]);
+    const int n = kTrimestres.indexOf(trimestre);
+    return n < 0 ? QString() : Cadena(kIdNombreTrimestre).arg(n + 1);
 }
 
 vb::Long FechaFinTrimestre(vb::Integer anio, const QString& trimestre) {

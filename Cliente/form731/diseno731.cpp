@@ -107,9 +107,6 @@ void FrmDatos731::CrearControles() {
     CrearDatosP();
     CrearDatosT();
     NuevosBotones({this, 7170, 4230, 4830, 2175, 120});
-    // The captions start after the mark.
-    for (QPushButton* b : {cmdAceptar_, cmdCancelar_})
-        b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 22px }"));
     CrearCabecera(kCabecera);
     // The locked copy of the date stands over the masked box.
     auto* bis = Nombrado(new QLineEdit(fraDeclaT_), QStringLiteral("txtFechaBis"));

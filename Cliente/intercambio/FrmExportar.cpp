@@ -488,7 +488,7 @@ void FrmExportar::ExportarFichero(const QString& ruta) {
         return;
     const ResultadoEscritura r = EscribirFicheroContri(ruta, e);
     if (r.estado == ResultadoEscritura::Inalcanzable) {
-        MsgBox(QString(30, u' ') + Cadena(kIdMsgSinDisquete), vbOKOnly, windowTitle());
+        MsgBox(Cadena(kIdMsgSinDisqueteExportar), vbOKOnly, windowTitle());
         return;
     }
     if (r.estado == ResultadoEscritura::NoEsFichero) return noEsFichero(r.clase);

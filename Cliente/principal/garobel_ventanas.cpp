@@ -14,21 +14,11 @@ namespace oxalde {
 // main window that handed over its handle.
 void cMiscelaneosVentanas::AccesoAyuOnline() {
     // The component's windows follow Idioma (0 Spanish, anything else Basque).
-    MsgBox(TextoIdioma(Idioma(),
-                 "La asistencia on-line no está disponible desde este equipo. Para consultar sus dudas "
-                 "diríjase a las oficinas de Hacienda.",
-                 "On-line laguntza ez dago erabilgarri ordenagailu honetatik. Zalantzak argitzeko, jo "
-                 "Ogasunaren bulegoetara."),
-           vbInformation, Cadena(kIdTituloAsistenciaOnline, Idioma()));
+    MsgBox(Cadena(kIdMsgAsistenciaNoDisponible, Idioma()), vbInformation, Cadena(kIdTituloAsistenciaOnline, Idioma()));
 }
 
 void cMiscelaneosVentanas::MostrarOnlineInfo() {
-    MsgBox(TextoIdioma(Idioma(),
-                 "El servicio de asistencia on-line permite plantear al personal de Hacienda las dudas "
-                 "sobre la confección de las declaraciones y recibir la respuesta en este equipo.",
-                 "On-line laguntza zerbitzuaren bidez, aitorpenak egiteari buruzko zalantzak Ogasuneko "
-                 "langileei egin eta erantzuna ordenagailu honetan jaso daiteke."),
-           vbInformation, Cadena(kIdTituloDescripcionServicio, Idioma()));
+    MsgBox(Cadena(kIdMsgServicioAsistencia, Idioma()), vbInformation, Cadena(kIdTituloDescripcionServicio, Idioma()));
 }
 
 void RegistrarVentanasGarobel() {

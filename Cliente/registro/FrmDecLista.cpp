@@ -28,20 +28,16 @@ namespace {
 const QColor kResaltado(255, 192, 128);  // the highlighted row
 
 struct Columna {
-    const char* castellano;
-    const char* euskera;
-    int ancho;  // twips; 0 hidden
+    int cabecera;  // string id
+    int ancho;     // twips; 0 hidden
     FlexGrid::Alineacion alineacion;
 };
 
 const Columna kColumnas[] = {
-    {"Codigo", "Codigo", 0, FlexGrid::flexAlignLeftCenter},
-    {"DNI", "NA", 1100, FlexGrid::flexAlignLeftCenter},
-    {"Razón Social", "Sozietatearen izena", 2700, FlexGrid::flexAlignLeftCenter},
-    {"Municipio", "Udalerria", 2000, FlexGrid::flexAlignLeftCenter},
-    {"Provincia", "Probintzia", 2000, FlexGrid::flexAlignLeftCenter},
-    {"731", "731", 600, FlexGrid::flexAlignRightCenter},
-    {"732", "732", 600, FlexGrid::flexAlignRightCenter},
+    {9319, 0, FlexGrid::flexAlignLeftCenter},    {9320, 1100, FlexGrid::flexAlignLeftCenter},
+    {9321, 2700, FlexGrid::flexAlignLeftCenter}, {9322, 2000, FlexGrid::flexAlignLeftCenter},
+    {9323, 2000, FlexGrid::flexAlignLeftCenter}, {9324, 600, FlexGrid::flexAlignRightCenter},
+    {9325, 600, FlexGrid::flexAlignRightCenter},
 };
 
 bool Abrir() { return cDecLista::Instancia().MODO() == kListaAbrir; }
@@ -62,7 +58,7 @@ FrmDecLista::FrmDecLista(QWidget* parent)
       lblResultado_(Nombrado(new QLabel(QStringLiteral("0 declarantes seleccionados")), "lblResultado")),
       picasc_(Nombrado(new QLabel(flx_->horizontalHeader()->viewport()), "picasc")),
       cmdAceptar_(Nombrado(new QPushButton, "cmdAceptar")),
-      cmdCancelar_(Nombrado(new QPushButton(QStringLiteral("    &Cancelar")), "cmdCancelar")) {
+      cmdCancelar_(Nombrado(new QPushButton, "cmdCancelar")) {
     // The columns' widths were made for a small font.
     QFont letra = flx_->font();
     letra.setPointSize(8);
@@ -128,7 +124,7 @@ void FrmDecLista::FormatearflxDeclarantes() {
     flx_->Cols(int(std::size(kColumnas)));
     for (int c = 0; c < flx_->Cols(); ++c) {
         const Columna& k = kColumnas[c];
-        flx_->TextMatrix(0, c, TextoIdioma(QString::fromUtf8(k.castellano), QString::fromUtf8(k.euskera)));
+        flx_->TextMatrix(0, c, Cadena(k.cabecera));
         flx_->ColWidth(c, k.ancho);
         if (c > 0) flx_->ColAlignment(c, k.alineacion);
     }

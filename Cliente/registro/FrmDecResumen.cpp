@@ -41,25 +41,19 @@ constexpr QLatin1String T = kModoTransporte;
 constexpr int kAncho = 9480;
 constexpr int kAlto = 6795;
 
-// Columns of the declarations grid.
+// Columns of the declarations grid: header (string id), width in twips (0 hidden), alignment.
 struct ColumnaGrid {
-    const char* castellano;
-    const char* euskera;
+    int cabecera;
     int ancho;
     FlexGrid::Alineacion alineacion;
 };
 const ColumnaGrid kColumnas[kColumnasDeclaracion] = {
-    {"Codigo", "Codigo", 0, FlexGrid::flexAlignLeftCenter},
-    {"Fecha", "Data", 1100, FlexGrid::flexAlignCenterCenter},
-    {"Ejercicio", "Ekitaldia", 950, FlexGrid::flexAlignCenterCenter},
-    {"Periodo", "Zergaldia", 1600, FlexGrid::flexAlignLeftCenter},
-    {"Mod", "Mod", 450, FlexGrid::flexAlignCenterCenter},
-    {"Tipologia", "Tipologia", 0, FlexGrid::flexAlignLeftCenter},
-    {"Importe", "Zenbatekoa", 1600, FlexGrid::flexAlignRightCenter},
-    {"Fecha", "Fecha", 0, FlexGrid::flexAlignLeftCenter},
-    {"Ejercicio", "Ejercicio", 0, FlexGrid::flexAlignLeftCenter},
-    {"Periodo", "Periodo", 0, FlexGrid::flexAlignLeftCenter},
-    {"Tipo", "Mota", 700, FlexGrid::flexAlignCenterCenter},
+    {9308, 0, FlexGrid::flexAlignLeftCenter},     {9309, 1100, FlexGrid::flexAlignCenterCenter},
+    {9310, 950, FlexGrid::flexAlignCenterCenter}, {9311, 1600, FlexGrid::flexAlignLeftCenter},
+    {9312, 450, FlexGrid::flexAlignCenterCenter}, {9313, 0, FlexGrid::flexAlignLeftCenter},
+    {9314, 1600, FlexGrid::flexAlignRightCenter}, {9315, 0, FlexGrid::flexAlignLeftCenter},
+    {9316, 0, FlexGrid::flexAlignLeftCenter},     {9317, 0, FlexGrid::flexAlignLeftCenter},
+    {9318, 700, FlexGrid::flexAlignCenterCenter},
 };
 
 }  // namespace
@@ -126,7 +120,7 @@ void FrmDecResumen::FormatearFlxDeclaraciones() {
     g.Cols(kColumnasDeclaracion);
     for (int c = 0; c < kColumnasDeclaracion; ++c) {
         const ColumnaGrid& col = kColumnas[c];
-        g.TextMatrix(0, c, TextoIdioma(QString::fromUtf8(col.castellano), QString::fromUtf8(col.euskera)));
+        g.TextMatrix(0, c, Cadena(col.cabecera));
         g.ColWidth(c, col.ancho);
         if (col.ancho > 0) g.ColAlignment(c, col.alineacion);
     }

@@ -197,7 +197,7 @@ void FrmDecResumen::Anadir_captions() {
     };
     EscribirCaptions(*this, kCaptions);
     cmdImprimir_->setToolTip(Cadena(kIdBotonImprimir).mid(1));
-    lblFormato_->setText(TextoIdioma(QStringLiteral("dd/mm/yyyy"), QStringLiteral("yyyy/mm/dd")));
+    lblFormato_->setText(Cadena(kIdFormatoFecha));
 }
 
 }  // namespace oxalde

@@ -55,8 +55,6 @@ constexpr Caption kCaptions[] = {
     {"lblcodpos", 151},
     {"lblmunicipio", 152},
     {"lbltelefonop", 153},
-    {"lblnum731", 154},
-    {"lblnum732", 154},
 };
 
 double Val(const QString& texto) { return vb::Val(texto.toStdString()); }
@@ -230,13 +228,10 @@ void frmDecDatos::OrdenTabulacion() {
 
 void frmDecDatos::Anadir_captions() {
     EscribirCaptions(*this, kCaptions);
-    // The form number goes after the text in Spanish and before it in Basque.
-    for (const QString& numero : {QString(kModelo731), QString(kModelo732)}) {
-        auto* etiqueta = Control<QLabel>(QStringLiteral("lblnum") + numero);
-        etiqueta->setText(TextoIdioma(etiqueta->text() + u' ' + numero, numero + u' ' + etiqueta->text()));
-    }
-    cmdMunicipio_->setText(Cadena(kIdMunicipio) + QStringLiteral(" ..."));
-    cmdProvincia_->setText(Cadena(kIdProvincia) + QStringLiteral(" ..."));
+    for (const QString& numero : {QString(kModelo731), QString(kModelo732)})
+        Control<QLabel>(QStringLiteral("lblnum") + numero)->setText(Cadena(kIdNumDeclaracionesModelo).arg(numero));
+    cmdMunicipio_->setText(Cadena(kIdBotonMunicipio));
+    cmdProvincia_->setText(Cadena(kIdBotonProvincia));
 }
 
 void frmDecDatos::Form_Load() {

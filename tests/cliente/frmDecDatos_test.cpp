@@ -78,13 +78,16 @@ TEST_F(Datos, UnNuevoDeclaranteAbreConCLYLaProvinciaDeCasa) {
     EXPECT_EQ(Foto(*ventana), "mnu=00 bot=00010 imp=0 d=0000");
 }
 
+// The form number goes after the words in Spanish and before them in Basque.
 TEST_F(Datos, TitulosEnLosDosIdiomas) {
-    for (auto [idioma, titulo, provincia] : {std::tuple{0, "Datos del declarante", "Provincia ..."},
-                                             {kDesplEuskera, "Aitortzailearen datuak", "Probintzia ..."}}) {
+    for (auto [idioma, titulo, provincia, num732] :
+         {std::tuple{0, "Datos del declarante", "Provincia ...", "Nº declaraciones modelo 732"},
+          {kDesplEuskera, "Aitortzailearen datuak", "Probintzia ...", "732 ereduko aitorpen kopurua:"}}) {
         DesplIdioma = idioma;
         Nuevo();
         EXPECT_EQ(w->windowTitle(), titulo);
         EXPECT_EQ(C<QPushButton>("cmdProvincia")->text(), provincia);
+        EXPECT_EQ(w->findChild<QLabel*>("lblnum732")->text(), num732);
         w->parentWidget()->close();
         QCoreApplication::processEvents();
     }
