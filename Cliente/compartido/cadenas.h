@@ -96,6 +96,9 @@ enum IdCadena : int {
     kIdMsgGuardadoAMedias = 9106,  // the file and its folder may not be written
     kIdMsgGuardadoAMediasArchivo = 9240,
     kIdMsgGuardadoAMediasCarpeta = 9241,
+    // The same, said by a backup or a restore: 9150 for both, then the file alone, then the folder alone.
+    kIdMsgGuardadoCortadoCopiaArchivo = 9242,
+    kIdMsgGuardadoCortadoCopiaCarpeta = 9243,
     kIdMsgSinSitioParaApartar = 9107,
     kIdMsgDiarioAjenoCopia = 9108,
     kIdMsgArchivoDanado = 9109,

@@ -15,6 +15,15 @@
 #include "vb/error.h"
 
 namespace oxalde {
+namespace {
+
+// What a backup or a restore found in the file `archivo` it reads or writes, as the file is now.
+QString TextoAlCopiar(DefectoCopia defecto, const QString& archivo, int idioma) {
+    const TextosDefecto textos = TextosDe(defecto, archivo);
+    return TextoCopia(textos.alCopiar, textos.huecos, archivo, idioma);
+}
+
+}  // namespace
 
 QString NombreBaseAnterior(const QString& ruta) {
     const QFileInfo archivo(ruta);
@@ -34,7 +43,7 @@ QString cSaveAsRestore::Cadena(int id) const { return oxalde::Cadena(id, idioma_
 QString cSaveAsRestore::Motivo(const vb::Error& e) const {
     const QString archivo = e.Archivo().empty() ? Destino() : QFile::decodeName(e.Archivo().c_str());
     const DefectoCopia defecto = NombrarDiario(archivo, {DefectoDeFallo(e), {}}).defecto;
-    return TextoCopia(TextosDe(defecto).alCopiar, defecto, archivo, idioma_);
+    return TextoAlCopiar(defecto, archivo, idioma_);
 }
 
 // A save cut short beside the user's database is rolled back first, as at start. A journal that is
@@ -42,8 +51,7 @@ QString cSaveAsRestore::Motivo(const vb::Error& e) const {
 bool cSaveAsRestore::SinGuardadoCortado(const QString& base, int primera, int titulo) {
     const ResultadoComprobacion r = DeshacerGuardadoCortado(base);
     if (r.defecto == DefectoCopia::Ninguno) return true;
-    MsgBox(Cadena(primera) + u'\n' + TextoCopia(TextosDe(r.defecto).alCopiar, r.defecto, base, idioma_), vbCritical,
-           Cadena(titulo));
+    MsgBox(Cadena(primera) + u'\n' + TextoAlCopiar(r.defecto, base, idioma_), vbCritical, Cadena(titulo));
     return false;
 }
 
@@ -75,9 +83,9 @@ bool cSaveAsRestore::CopiaValida(const QString& copia) {
         throw e.ConMotor(QFile::encodeName(Destino()).toStdString(), e.Motor());
     }
     if (r.defecto == DefectoCopia::Ninguno) return true;
-    MsgBox(
-        TextoCopia(TextosDe(r.defecto).deLaCopia, r.defecto, Origen(), idioma_) + u'\n' + Cadena(kIdMsgNadaRestaurado),
-        vbCritical, Cadena(kIdTituloRestaurar));
+    const TextosDefecto textos = TextosDe(r.defecto);
+    MsgBox(TextoCopia(textos.deLaCopia, textos.huecos, Origen(), idioma_) + u'\n' + Cadena(kIdMsgNadaRestaurado),
+           vbCritical, Cadena(kIdTituloRestaurar));
     return false;
 }
 

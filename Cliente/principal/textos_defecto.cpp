@@ -39,13 +39,14 @@ constexpr std::pair<DefectoCopia, TextosDefecto> kTextos[] = {
     {DefectoCopia::Fallo, {0, kIdMsgFalloCopia}},
 };
 
-// A save cut short that cannot be rolled back, said at start by what may not be written: the file,
-// its folder (named), or both.
+// A save cut short that cannot be rolled back, said at start and by a backup or a restore by what
+// may not be written: the file, its folder (named), or both.
 TextosDefecto SinEscritura(const QString& ruta, TextosDefecto textos) {
     const QFileInfo archivo(ruta);
     const bool archivoSi = archivo.isWritable(), carpetaSi = QFileInfo(archivo.path()).isWritable();
     if (archivoSi == carpetaSi) return textos;
     textos.alArrancar = archivoSi ? kIdMsgGuardadoAMediasCarpeta : kIdMsgGuardadoAMediasArchivo;
+    textos.alCopiar = archivoSi ? kIdMsgGuardadoCortadoCopiaCarpeta : kIdMsgGuardadoCortadoCopiaArchivo;
     textos.huecos = archivoSi ? Huecos::ConCarpeta : Huecos::Archivo;
     return textos;
 }
@@ -58,9 +59,12 @@ TextosDefecto TextosDe(DefectoCopia defecto) {
     return {};
 }
 
+TextosDefecto TextosDe(DefectoCopia defecto, const QString& ruta) {
+    return defecto == DefectoCopia::AMedioGuardar ? SinEscritura(ruta, TextosDe(defecto)) : TextosDe(defecto);
+}
+
 QString TextoArranque(const QString& ruta, const ResultadoComprobacion& r) {
-    const TextosDefecto textos =
-        r.defecto == DefectoCopia::AMedioGuardar ? SinEscritura(ruta, TextosDe(r.defecto)) : TextosDe(r.defecto);
+    const TextosDefecto textos = TextosDe(r.defecto, ruta);
     QStringList huecos{ruta};
     if (textos.huecos == Huecos::ConDiario) huecos << ruta + QStringLiteral("-journal");
     if (textos.huecos == Huecos::ConCarpeta) huecos << QFileInfo(ruta).path();
@@ -69,11 +73,12 @@ QString TextoArranque(const QString& ruta, const ResultadoComprobacion& r) {
     return textos.conDetalle ? texto + QStringLiteral("\n\n(") + r.detalle + u')' : texto;
 }
 
-QString TextoCopia(int id, DefectoCopia defecto, const QString& ruta, int idioma) {
+QString TextoCopia(int id, Huecos huecos, const QString& ruta, int idioma) {
     const QString archivo = QDir::toNativeSeparators(ruta);
     const QString texto = Cadena(id, idioma);
     // In one step, so that a "%2" inside a path is never taken for a place.
-    if (TextosDe(defecto).huecos == Huecos::ConDiario) return texto.arg(archivo, archivo + QStringLiteral("-journal"));
+    if (huecos == Huecos::ConDiario) return texto.arg(archivo, archivo + QStringLiteral("-journal"));
+    if (huecos == Huecos::ConCarpeta) return texto.arg(archivo, QDir::toNativeSeparators(QFileInfo(ruta).path()));
     return texto.arg(archivo);
 }
 

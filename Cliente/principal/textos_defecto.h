@@ -8,7 +8,7 @@
 
 namespace oxalde {
 
-// What fills the start-up text's second and third places: nothing, the journal beside the file,
+// What fills a finding's text's second and third places: nothing, the journal beside the file,
 // the file's folder, or the folder and the megabytes needed there.
 enum class Huecos { Archivo, ConDiario, ConCarpeta, ConCarpetaYMegas };
 
@@ -21,12 +21,14 @@ struct TextosDefecto {
 };
 
 TextosDefecto TextosDe(DefectoCopia defecto);
+// The same for the file `ruta` as it is now: a save cut short that cannot be rolled back names what
+// may not be written (the file, its folder, or both).
+TextosDefecto TextosDe(DefectoCopia defecto, const QString& ruta);
 
-// Start-up's text for the finding on `ruta`, in both languages; a save cut short that cannot be
-// rolled back names what may not be written (the file, its folder, or both), as it is now.
+// Start-up's text for the finding on `ruta`, in both languages, as the file is now.
 QString TextoArranque(const QString& ruta, const ResultadoComprobacion& r);
 // A backup's or a restore's text `id` (one of a finding's) for the file `ruta`, in the language
-// `idioma` (0 Spanish, any other Basque), naming it and, for a finding that needs it, its journal.
-QString TextoCopia(int id, DefectoCopia defecto, const QString& ruta, int idioma);
+// `idioma` (0 Spanish, any other Basque), naming it and what the finding's `huecos` ask for.
+QString TextoCopia(int id, Huecos huecos, const QString& ruta, int idioma);
 
 }  // namespace oxalde

@@ -471,7 +471,7 @@ TEST_F(Copia, UnaBaseDanadaNoSustituyeALaCopiaAnterior) {
 
 // Where the user may not write the database, its folder or the journal, the save cut short cannot
 // be rolled back: the backup is refused in the user's words, naming what needs the permission (the
-// journal alone, where the file and its folder may be written), and no byte of either file changes.
+// file, the folder, both, or the journal alone), and no byte of either file changes.
 TEST_F(Copia, UnaCopiaConUnGuardadoCortadoQueNoSePuedeDeshacerSeRechazaSinCambiarNada) {
     Declarantes(2);
     GuardadoCortado();
@@ -482,24 +482,31 @@ TEST_F(Copia, UnaCopiaConUnGuardadoCortadoQueNoSePuedeDeshacerSeRechazaSinCambia
     const auto carpetas = lectura | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
     const struct {
         const char* caso;
-        QString ruta;
+        QStringList rutas;
         QFileDevice::Permissions permisos;
         QString texto;
-    } casos[] = {{"read-only folder", tablas, carpetas, LoadResString(kIdMsgGuardadoCortadoCopia).arg(nativo)},
-                 {"read-only file", RutaBDModificable, lectura, LoadResString(kIdMsgGuardadoCortadoCopia).arg(nativo)},
-                 {"read-only journal", diario, lectura,
-                  LoadResString(kIdMsgDiarioSinPermisoCopia).arg(nativo, nativo + "-journal")}};
+    } casos[] = {
+        {"read-only folder", {tablas}, carpetas,
+         LoadResString(kIdMsgGuardadoCortadoCopiaCarpeta).arg(nativo, QDir::toNativeSeparators(tablas))},
+        {"read-only file", {RutaBDModificable}, lectura, LoadResString(kIdMsgGuardadoCortadoCopiaArchivo).arg(nativo)},
+        {"read-only file and folder", {RutaBDModificable, tablas}, carpetas,
+         LoadResString(kIdMsgGuardadoCortadoCopia).arg(nativo)},
+        {"read-only journal", {diario}, lectura,
+         LoadResString(kIdMsgDiarioSinPermisoCopia).arg(nativo, nativo + "-journal")}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
-        const auto permisos = QFile::permissions(caso.ruta);
-        QFile::setPermissions(caso.ruta, caso.permisos);
+        QList<QFileDevice::Permissions> permisos;
+        for (const QString& ruta : caso.rutas) {
+            permisos << QFile::permissions(ruta);
+            QFile::setPermissions(ruta, caso.permisos);
+        }
         const QString visto = prueba::SinSaltarPermisos([this] {
             Componente(true)->CrearBackup();
             QString s;
             for (const auto& m : mensajes) s += QString::number(m.estilo) + " " + m.texto + "|";
             return s;
         });
-        QFile::setPermissions(caso.ruta, permisos);
+        for (qsizetype i = 0; i < caso.rutas.size(); ++i) QFile::setPermissions(caso.rutas[i], permisos[i]);
         EXPECT_EQ(visto.toStdString(),
                   (QString::number(vbCritical) + " " + LoadResString(kIdMsgCopiaFallida) + "\n" + caso.texto + "|")
                       .toStdString());
