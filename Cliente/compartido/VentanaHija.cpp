@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
-#include "compartido/mostrar_error.h"
 #include "compartido/ventana_principal.h"
 
 namespace oxalde {
@@ -32,16 +31,10 @@ void VentanaHija::Descargar() {
 }
 
 void VentanaHija::DarPasoA(const std::function<void(VentanaPrincipal&)>& abrir) {
-    VentanaPrincipal* principal = VentanaPrincipal::Actual();
-    if (!principal) {
+    if (VentanaPrincipal::Actual())
+        DarPaso(this, abrir);
+    else
         Descargar();
-        return;
-    }
-    try {
-        abrir(*principal);
-    } catch (...) {
-        MostrarError(ErrorDe(std::current_exception()), this);
-    }
 }
 
 void VentanaHija::closeEvent(QCloseEvent* evento) {

@@ -1,5 +1,9 @@
 #include "compartido/ventana_principal.h"
 
+#include <QWidget>
+
+#include "compartido/mostrar_error.h"
+
 namespace oxalde {
 namespace {
 
@@ -24,6 +28,18 @@ void DeshabilitarMenus() {
 
 void RefrescarMenuPrincipal() {
     if (VentanaPrincipal* v = VentanaPrincipal::Actual()) v->RefrescarMenus();
+}
+
+bool DarPaso(QWidget* ventana, const std::function<void(VentanaPrincipal&)>& abrir) {
+    VentanaPrincipal* principal = VentanaPrincipal::Actual();
+    if (!principal) return true;
+    try {
+        abrir(*principal);
+        return true;
+    } catch (...) {
+        MostrarError(ErrorDe(std::current_exception()), ventana);
+        return false;
+    }
 }
 
 }  // namespace oxalde

@@ -3,6 +3,8 @@
 // its frame, it is the parent of the dialogs a child opens, it lends its toolbar buttons, and
 // its main menu is off while a child is open. The main window implements it; the windows it
 // opens reach it only through here, so they never depend on the main window itself.
+#include <functional>
+
 class QAction;
 class QString;
 class QWidget;
@@ -58,5 +60,10 @@ protected:
 // window and do nothing when there is none.
 void DeshabilitarMenus();
 void RefrescarMenuPrincipal();
+
+// Opens, through the program's main window (when there is one), the window that takes the place
+// of `ventana`. False when that one cannot load: `ventana` then stays as it was, and why is said
+// once, under its caption.
+bool DarPaso(QWidget* ventana, const std::function<void(VentanaPrincipal&)>& abrir);
 
 }  // namespace oxalde

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -263,31 +262,25 @@ void FrmImOf::btnAceptar_Click() {
                vbExclamation, windowTitle());
         return;
     }
-    accept();
     QApplication::restoreOverrideCursor();
+    accept();
 }
 
 void FrmImOf::btnCancelar_Click() { reject(); }
+
+void FrmImOf::done(int resultado) {
+    cDecResumen::Instancia().ENTRADA(kEntradaVuelta);
+    if (!DarPaso(this, [](VentanaPrincipal& p) { p.MostrarDeclaraciones(); })) return;
+    // The menus stay off for the declarations window; only the print button was this dialog's.
+    if (VentanaPrincipal* principal = VentanaPrincipal::Actual()) principal->Boton(6)->setVisible(false);
+    QDialog::done(resultado);
+}
 
 void MostrarFrmImOf(VentanaHija* declaraciones) {
     VentanaPrincipal* principal = VentanaPrincipal::Actual();
     FrmImOf dialogo(principal ? principal->Ventana() : nullptr);
     if (principal && declaraciones) principal->CerrarParaOtra(declaraciones);
-    // Back to the declarations window however the dialog ends.
-    std::exception_ptr fallo;
-    try {
-        MostrarModal(dialogo);
-    } catch (...) {
-        fallo = std::current_exception();
-    }
-    // Its unload: the main menus back, and the declarations window told it is shown again.
-    RefrescarMenuPrincipal();
-    cDecResumen::Instancia().ENTRADA(kEntradaVuelta);
-    // Once back in the main loop, when the declarations window that opened the dialog is gone.
-    if (principal) {
-        QTimer::singleShot(0, principal->Ventana(), [principal] { principal->MostrarDeclaraciones(); });
-    }
-    if (fallo) std::rethrow_exception(fallo);
+    MostrarModal(dialogo);
 }
 
 }  // namespace oxalde

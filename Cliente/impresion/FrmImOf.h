@@ -28,6 +28,10 @@ public:
     bool ValidarFechaPresentacion();
     void btnAceptar_Click();
     void btnCancelar_Click();
+    // However the dialog ends (after printing, Cancel, Escape, its close box) it goes back to the
+    // declarations window, the printed declaration selected, and closes only once that window
+    // has opened: one that cannot open leaves the dialog as it was, said once under its caption.
+    void done(int resultado) override;
 
     QRadioButton* optTipoImpreso(int indice) const { return optTipoImpreso_[indice]; }
     QCheckBox* chkCopiaAdministracion() const { return chkCopiaAdministracion_; }
@@ -65,10 +69,9 @@ private:
 };
 
 // The declarations window's Print command, once it has put the declaration into the print
-// options: the dialog, modal; then, however it ended, the main menus back and the declarations
-// window again with the printed declaration selected. The declarations window (`declaraciones`)
-// closes only once the dialog has read the declaration: one it cannot read leaves that window
-// as it was, and the failure goes on to the caller.
+// options: the dialog, modal, which hands back to a new declarations window as it ends. The
+// declarations window (`declaraciones`) closes only once the dialog has read the declaration:
+// one it cannot read leaves that window as it was, and the failure goes on to the caller.
 void MostrarFrmImOf(VentanaHija* declaraciones = nullptr);
 
 }  // namespace oxalde

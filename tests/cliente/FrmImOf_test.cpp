@@ -195,17 +195,20 @@ TEST_F(Dialogo, UnFalloAlCargarAlDeclaranteNoImprimeNada) {
 
 TEST_F(Dialogo, BotonDeLaBarraMientrasEstaAbiertoYVueltaALasDeclaraciones) {
     MDI7312& principal = Abrir();
-    alModal = [&](QDialog&) {
+    alModal = [&](QDialog& d) {
         EXPECT_TRUE(principal.Boton(6)->isVisible());
         EXPECT_EQ(principal.Boton(6)->toolTip(), "Opciones Impresora");
         EXPECT_FALSE(principal.Entrada("mnuDeclarante")->isEnabled());
-        return int(QDialog::Rejected);
+        d.show();
+        QTest::mouseClick(d.findChild<QPushButton*>("btnCancelar"), Qt::LeftButton);
+        return d.result();
     };
     MostrarFrmImOf();
     QCoreApplication::processEvents();
     EXPECT_EQ(modales, std::vector<QString>{"FrmImOf"});
     EXPECT_TRUE(!principal.Boton(6)->isVisible() && cDecResumen::Instancia().ENTRADA() == "P");
-    QMdiSubWindow* activa = principal.Area()->activeSubWindow();
+    // In front once the dialog's closing gives the main window back its activation.
+    QMdiSubWindow* activa = principal.Area()->currentSubWindow();
     ASSERT_NE(activa, nullptr);
     EXPECT_EQ(activa->widget()->objectName(), "FrmDecResumen");
 }

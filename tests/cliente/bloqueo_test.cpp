@@ -316,9 +316,10 @@ TEST_F(Bloqueo, UnaAccionBloqueadaEnLasDeclaracionesLoDiceUnaVezYLasDeja) {
 }
 
 // A way out of a window while another program holds the file says the lock once, in the user's
-// language and under the window's caption, and leaves the window open with what it holds; once
-// the file is free the same way out goes through. An existing taxpayer's window (nothing to save),
-// and the print dialog, whose message also counts the copies printed.
+// language and under the window's caption, and leaves the window open with what it holds, nothing
+// opened; once the file is free the same way out goes through to the declarations window. An
+// existing taxpayer's window (nothing to save), a form's editor, and the print dialog (whose
+// message also counts the copies printed), also as the declarations window opens it, modal.
 TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
     struct SinImpresora {
         ~SinImpresora() { EstablecerImpresora(nullptr); }
@@ -327,7 +328,8 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
     GarobelLib::RegistrarClases();
     Sql("INSERT INTO T01_DECLARANTES (T01_DNI, T01_NOMBRE, T01_DOMICILIO, T01_CODPROV, T01_CODPOS, T01_CODMUN) "
         "VALUES ('11111111H', 'BEA', 'NAGUSIA', 20, 20001, 79)");
-    cImOf::Instancia().CSCO(1), cImOf::Instancia().CSDE(Declaracion()), cImOf::Instancia().Modelo("731");
+    const vb::Long clave = Declaracion();
+    cImOf::Instancia().CSCO(1), cImOf::Instancia().CSDE(clave), cImOf::Instancia().Modelo("731");
     Abrir();
     const auto declarante = [this](const char* tecleado) {
         return [this, tecleado]() -> QWidget* {
@@ -337,35 +339,54 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
             return Hija<frmDecDatos>();
         };
     };
+    const auto editor = [&]() -> QWidget* {
+        cDatos731::Instancia().MODO("C"), cDatos731::Instancia().MODOP("P"), cDatos731::Instancia().CSDE(clave);
+        ventana->MostrarHija(new FrmDatos731);
+        return Hija<FrmDatos731>();
+    };
     std::unique_ptr<FrmImOf> dialogo;
     const auto imprimir = [&]() -> QWidget* { return (dialogo = std::make_unique<FrmImOf>()).get(); };
     const auto pulsar = [](const char* b) {
         return [b](QWidget* w) { QTest::mouseClick(Control(w, b), Qt::LeftButton); };
     };
-    const struct {
+    const auto cerrar = [](QWidget* w) { (w->isWindow() ? w : w->parentWidget())->close(); };
+    struct Caso {
         const char* caso;
         int idioma;
-        std::function<QWidget*()> abrir;
+        std::function<QWidget*()> abrir;  // null when the row runs in the window it opens
         std::function<void(QWidget*)> salir;
         const char* mensaje;  // %1 the lock's own text
-    } casos[] = {
+    };
+    std::function<void(const Caso&, QWidget*)> probar;
+    // Print from the declarations window: the row runs in the dialog while it is shown.
+    const auto desdeDeclaraciones = [&](const Caso& c) {
+        cDecResumen::Instancia().ENTRADA("P"), cDecResumen::Instancia().CSDE(clave);
+        ventana->MostrarDeclaraciones();
+        alModal = [&](QDialog& d) {
+            d.show();
+            probar(c, &d);
+            return d.result();
+        };
+        QTest::mouseClick(Control(Activa<FrmDecResumen>(), "cmdImprimir"), Qt::LeftButton);
+        alModal = {};
+    };
+    const Caso casos[] = {
         {"taxpayer, Cancel", 0, declarante("BEA BIS"), pulsar("cmdCancelar"), "%1"},
         {"taxpayer, unchanged Accept", 0, declarante(""), pulsar("cmdAceptar"), "%1"},
-        {"taxpayer, close box", kDesplEuskera, declarante("BEA BIS"), [](QWidget* w) { w->parentWidget()->close(); },
-         "%1"},
+        {"taxpayer, close box", kDesplEuskera, declarante("BEA BIS"), cerrar, "%1"},
+        {"form 731, Cancel", 0, editor, pulsar("cmdCancelar"), "%1"},
         {"print", 0, imprimir, pulsar("btnAceptar"),
          "Se ha producido un error al imprimir:\n%1\nCopias ya impresas: 0 de 2"},
         {"print, Basque", kDesplEuskera, imprimir, pulsar("btnAceptar"),
          "Errore bat gertatu da inprimatzean:\n%1\nInprimatutako aleak: 0 / 2"},
+        {"print from the declarations, Cancel", 0, nullptr, pulsar("btnCancelar"), "%1"},
+        {"print from the declarations, close box", kDesplEuskera, nullptr, cerrar, "%1"},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
-        DesplIdioma = c.idioma;
-        cFecha::Instancia().fecidioma(c.idioma ? "E" : "C");
-        QPointer<QWidget> w = c.abrir();
-        w->show();
+    probar = [&](const Caso& c, QWidget* w) {
+        ASSERT_NE(w, nullptr);
         auto* nombre = w->findChild<QLineEdit*>("txtnombre");
         const QString tenia = nombre ? nombre->text() : QString();
+        const auto abiertas = ventana->Area()->subWindowList().size();
         mensajes.clear(), titulos.clear();
         {
             OtroPrograma otro(Mod());
@@ -376,12 +397,28 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
         EXPECT_EQ(mensajes[0].texto.toStdString(), QString(c.mensaje).arg(EnUso(Mod())).toStdString());
         EXPECT_EQ(titulos[0], w->windowTitle());
         ASSERT_TRUE(w->isVisible());
+        EXPECT_EQ(ventana->Area()->subWindowList().size(), abiertas);
         EXPECT_EQ(nombre ? nombre->text() : QString(), tenia);
+        QPointer<QWidget> ventanaSalida = w;
         c.salir(w);
         Pausa();
-        EXPECT_TRUE(!w || !w->isVisible());
+        EXPECT_TRUE(!ventanaSalida || !ventanaSalida->isVisible());
         EXPECT_EQ(mensajes.size(), 1u);
+        EXPECT_NE(Activa<FrmDecResumen>(), nullptr);
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        DesplIdioma = c.idioma;
+        cFecha::Instancia().fecidioma(c.idioma ? "E" : "C");
+        if (c.abrir) {
+            QWidget* w = c.abrir();
+            if (w) w->show();
+            probar(c, w);
+        } else {
+            desdeDeclaraciones(c);
+        }
         ventana->Area()->closeAllSubWindows();
+        Pausa();
     }
 }
 

@@ -304,17 +304,19 @@ TEST_F(Declaraciones, AbrirEImprimirLeenLaFilaDeCSDE) {
     Grid(w).Row(2);
     const auto& r = cDecResumen::Instancia();
     const auto& o = cImOf::Instancia();
-    alModal = [&](QDialog&) {
+    alModal = [&](QDialog& d) {
         EXPECT_EQ(r.Modelo() + r.MODOP() + QString::number(r.Ejercicio()), "731P2012");
         EXPECT_EQ(o.Modelo() + o.MODOP() + o.PERIODO() + QString::number(o.CSDE()), "731P1T2");
         EXPECT_EQ(o.CSCO(), r.CSCO());
-        return int(QDialog::Rejected);
+        d.show();
+        QTest::mouseClick(d.findChild<QPushButton*>("btnCancelar"), Qt::LeftButton);
+        return d.result();
     };
     w.cmdImprimir_Click();
     QCoreApplication::processEvents();
     EXPECT_EQ(modales, std::vector<QString>{"FrmImOf"});
     // Back with the printed declaration still selected, then opened with Enter.
-    FrmDecResumen& otra = *qobject_cast<FrmDecResumen*>(v->Area()->activeSubWindow()->widget());
+    FrmDecResumen& otra = *qobject_cast<FrmDecResumen*>(v->Area()->currentSubWindow()->widget());
     EXPECT_EQ(Grid(otra).Row(), 2);
     QTest::keyClick(&Grid(otra), Qt::Key_Return);
     QCoreApplication::processEvents();
