@@ -169,6 +169,8 @@ struct SinEsperas {
         return rc;
     }
     static int Abrir(sqlite3_vfs*, const char* nombre, sqlite3_file* f, int flags, int* salida) {
+        // The system layer's own answer when a journal cannot be made in its folder.
+        if (CapaSinEsperas::sinEscritura && (flags & SQLITE_OPEN_MAIN_JOURNAL)) return SQLITE_READONLY_DIRECTORY;
         return AbrirCambiado(real, nombre, f, flags, salida, metodosReales, metodos, [](sqlite3_io_methods& m) {
             m.xWrite = Escribir;
             m.xLock = Bloquear;
@@ -205,6 +207,7 @@ void CapaSinEsperas::AlPedirLectura(int n, std::function<void()> accion) {
 
 CapaSinEsperas::~CapaSinEsperas() {
     lleno = false;
+    sinEscritura = false;
     SinEsperas::trasConfirmar = {};
     SinEsperas::lecturasHastaAccion = 0;
     SinEsperas::alPedirLectura = {};
@@ -263,6 +266,8 @@ struct Mortal {
         return real->xDelete(real, nombre, sincronizar);
     }
     static int Abrir(sqlite3_vfs*, const char* nombre, sqlite3_file* f, int flags, int* salida) {
+        // The system layer's own answer when a journal cannot be made in its folder.
+        if (CapaSinEsperas::sinEscritura && (flags & SQLITE_OPEN_MAIN_JOURNAL)) return SQLITE_READONLY_DIRECTORY;
         return AbrirCambiado(real, nombre, f, flags, salida, metodosReales, metodos, [](sqlite3_io_methods& m) {
             m.xWrite = Escribir;
             m.xTruncate = Truncar;

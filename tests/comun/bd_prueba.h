@@ -54,11 +54,13 @@ private:
 
 // The engine's file layer as the default while it lives, with two changes for the connections
 // opened meanwhile: its waits take no time (a lock met is reported at once, after the same number
-// of tries as always), and while `lleno` is set every write answers that the disk is full. The
+// of tries as always), while `lleno` is set every write answers that the disk is full, and while
+// `sinEscritura` is set no save may make its journal, as in a folder that may not be written. The
 // layer itself stays registered for the run: connections the library keeps open still use it.
 class CapaSinEsperas {
 public:
     inline static std::atomic<bool> lleno = false;
+    inline static std::atomic<bool> sinEscritura = false;
     // Runs `accion` once, the first time a lock is asked for after a write has been committed (its
     // journal deleted) from now on: another program acting between a save and the next call.
     static void TrasConfirmar(std::function<void()> accion);
