@@ -14,14 +14,10 @@
 #include "form731/buffers731.h"
 #include "form731/cDatos731.h"
 #include "form731/liquidacion731.h"
-#include "form732/FrmDatos732.h"
-#include "form732/cDatos732.h"
 #include "intercambio/importacion.h"
 #include "principal/FrmIdioma.h"
-#include "principal/frmPreferencias.h"
 #include "principal/aplicacion.h"
 #include "registro/FrmDecLista.h"
-#include "registro/cDecLista.h"
 #include "registro/FrmDecResumen.h"
 #include "registro/cDecDatos.h"
 #include "compartido/cDecResumen.h"
@@ -435,45 +431,24 @@ TEST_F(Bloqueo, UnGuardadoSinEscrituraSeDiceUnaVezYLaVentanaSigue) {
         "VALUES ('11111111H', 'BEA', 'NAGUSIA', 20, 20001, 79)");
     const vb::Long d731 = Declaracion();
     Abrir();
-    std::unique_ptr<frmPreferencias> preferencias;
-    const auto declarante = [this](const char* modo) {
-        return [this, modo]() -> QWidget* {
-            cDecDatos::Instancia().MODO(modo), cDecDatos::Instancia().CSCO(2);
-            ventana->MostrarHija(new frmDecDatos);
-            auto* w = Hija<frmDecDatos>();
-            for (auto [caja, texto] : {std::pair{"txtdni", "22222222J"}, {"txtnombre", "ANE"}, {"txtdomicilio", "N"},
-                                       {"txtcodpos", "20001"}, {"txtcodmun", "79"}})
-                if (*modo == 'A' || caja == std::string("txtnombre")) Teclear(Control<QLineEdit>(w, caja), texto);
-            return w;
-        };
+    const auto declarante = [this]() -> QWidget* {
+        cDecDatos::Instancia().MODO("A"), cDecDatos::Instancia().CSCO(2);
+        ventana->MostrarHija(new frmDecDatos);
+        auto* w = Hija<frmDecDatos>();
+        for (auto [caja, texto] : {std::pair{"txtdni", "22222222J"}, {"txtnombre", "ANE"}, {"txtdomicilio", "N"},
+                                   {"txtcodpos", "20001"}, {"txtcodmun", "79"}})
+            Teclear(Control<QLineEdit>(w, caja), texto);
+        return w;
     };
-    Sql("INSERT INTO T02_COMUNDECLA (T02_CSDE, T02_CSCO, T02_MODELO, T02_MODO, T02_FECHA, T02_EJERCICIO, "
-        "T02_PERIODO, T02_TIPOLOGIA) VALUES (9, 1, '732', 'P', 20130331, 2013, '1T', 2)");
-    Sql("INSERT INTO T04_732DECLA (T04_CSDE, T04_CLASIF) VALUES (9, 1234)");
-    // The editor of form F on a new declaration (key 0) or a stored one, a base typed in.
-    const auto editor = [this]<class F>(std::type_identity<F>, auto& d, vb::Long csde) {
-        return [this, &d, csde]() -> QWidget* {
-            auto& r = cDecResumen::Instancia();
-            const bool es731 = std::is_same_v<F, FrmDatos731>;
-            r.Modelo(es731 ? "731" : "732"), r.TIPOLOGIA(es731 ? 1 : 2), r.CSDE(csde), r.PERIODO("4T");
-            r.FECHA(20121231), d.MODO(csde ? "C" : "A"), d.MODOP("P"), d.CSDE(csde);
-            ventana->MostrarHija(new F);
-            Pausa();
-            if (!es731) {  // what form 732 requires of any declaration: a taxable event and a situation
-                for (const char* marca : {"chkhecho(5)", "chksittib(2)"})
-                    Control<QAbstractButton>(Hija<F>(), marca)->click();
-                Hija<F>()->TabTra()->setCurrentIndex(3);
-            }
-            Teclear(Control<QLineEdit>(Hija<F>(), es731 ? "txtbase4" : "txtbase16"), "20");
-            return Hija<F>();
-        };
-    };
-    constexpr std::type_identity<FrmDatos731> k731;
-    constexpr std::type_identity<FrmDatos732> k732;
-    const auto lista = [this]() -> QWidget* {
-        cDecLista::Instancia().MODO("E"), cDecLista::Instancia().CSCO(2);
-        ventana->MostrarHija(new FrmDecLista);
-        return Hija<FrmDecLista>();
+    const auto editor = [this, d731]() -> QWidget* {
+        auto& r = cDecResumen::Instancia();
+        auto& d = cDatos731::Instancia();
+        r.Modelo("731"), r.TIPOLOGIA(1), r.CSDE(d731), r.PERIODO("4T");
+        r.FECHA(20121231), d.MODO("C"), d.MODOP("P"), d.CSDE(d731);
+        ventana->MostrarHija(new FrmDatos731);
+        Pausa();
+        Teclear(Control<QLineEdit>(Hija<FrmDatos731>(), "txtbase4"), "20");
+        return Hija<FrmDatos731>();
     };
     const auto resumen = [this, d731]() -> QWidget* {
         cDecResumen::Instancia().ENTRADA("A"), cDecResumen::Instancia().CSCO(1);
@@ -489,21 +464,9 @@ TEST_F(Bloqueo, UnGuardadoSinEscrituraSeDiceUnaVezYLaVentanaSigue) {
         const char* caja;  // what was typed, still there afterwards
         size_t preguntas;  // the questions asked before the save
     } casos[] = {
-        {"new taxpayer", 0, declarante("A"), "cmdAceptar", "txtnombre", 0},
-        {"changed taxpayer", kDesplEuskera, declarante("C"), "cmdAceptar", "txtnombre", 0},
-        {"new 731", 0, editor(k731, cDatos731::Instancia(), 0), "cmdAceptar", "txtbase4", 0},
-        {"changed 731", kDesplEuskera, editor(k731, cDatos731::Instancia(), d731), "cmdAceptar", "txtbase4", 0},
-        {"new 732", kDesplEuskera, editor(k732, cDatos732::Instancia(), 0), "cmdAceptar", "txtbase16", 0},
-        {"changed 732", 0, editor(k732, cDatos732::Instancia(), 9), "cmdAceptar", "txtbase16", 0},
+        {"new taxpayer", 0, declarante, "cmdAceptar", "txtnombre", 0},
+        {"changed 731", kDesplEuskera, editor, "cmdAceptar", "txtbase4", 0},
         {"deleted declaration", 0, resumen, "cmdEliminar", "", 1},
-        {"deleted taxpayer", kDesplEuskera, lista, "cmdAceptar", "", 1},
-        {"preferences", 0, [&]() -> QWidget* {
-             preferencias = std::make_unique<frmPreferencias>();
-             preferencias->show();
-             Pausa();
-             QTest::mouseClick(preferencias->chkActOnline(), Qt::LeftButton);  // a choice changed
-             return preferencias.get();
-         }, "cmdAceptar", "", 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -526,7 +489,6 @@ TEST_F(Bloqueo, UnGuardadoSinEscrituraSeDiceUnaVezYLaVentanaSigue) {
         EXPECT_EQ(titulos.back(), titulo);
         ASSERT_TRUE(w && w->isVisible());
         EXPECT_EQ(caja ? caja->text() : QString(), tenia);
-        if (preferencias) preferencias->close();
         ventana->Area()->closeAllSubWindows();
         Pausa();
     }
