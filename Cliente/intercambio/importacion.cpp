@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <exception>
+#include <utility>
 
 #include "intercambio/clase_fichero.h"
 #include "intercambio/errores_importacion.h"
@@ -143,13 +144,8 @@ private:
     // A register that may not be written refuses every save alike: that is said once, in the
     // user's words, on the first line it refused.
     void Fallo(qint32 n, const vb::Error& e) {
-        if (ClaseMotorDe(e) != ClaseMotor::SoloLectura) {
-            Escribir(LineaErrorFallo(n, e.Number(), DescripcionFallo(e)));
-        } else if (!sinEscrituraDicho_) {
-            sinEscrituraDicho_ = true;
-            const QString registro = QDir::toNativeSeparators(RutaBDModificable);
-            Escribir(LineaErrorFallo(n, e.Number(), Cadena(kIdMsgSinEscritura).arg(registro)));
-        }
+        if (ClaseMotorDe(e) == ClaseMotor::SoloLectura && std::exchange(sinEscrituraDicho_, true)) return;
+        Escribir(LineaErrorFallo(n, e.Number(), DescripcionFallo(e)));
     }
 
     // False when the line is wrong (its error lines written).
