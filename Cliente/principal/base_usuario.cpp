@@ -17,6 +17,7 @@
 #include "principal/carpeta_trabajo.h"
 #include "principal/costura_prueba.h"
 #include "principal/diario_comprobado.h"
+#include "servicios/aviso.h"
 #include "servicios/cTraspaso.h"
 #include "servicios/esquema_usuario.h"
 #include "vb/error.h"
@@ -50,6 +51,7 @@ ResultadoComprobacion ComprobarTraspasada(const QString& ruta, const QString& ru
     const QString prueba = copia.dir().filePath(QStringLiteral("prueba.mdb"));
     try {
         CopiarBaseEnLinea(ruta, prueba);
+        const brunsel::SinAvisoCritico callado;
         brunsel::cTraspaso traspaso;
         traspaso.mdbmod(prueba.toStdString());
         traspaso.mdblec(rutaLectura.toStdString());

@@ -12,10 +12,12 @@ AvisoCritico& Aviso() {
 
 }  // namespace
 
-void EstablecerAvisoCritico(AvisoCritico aviso) { Aviso() = std::move(aviso); }
+AvisoCritico EstablecerAvisoCritico(AvisoCritico aviso) { return std::exchange(Aviso(), std::move(aviso)); }
 
-void MostrarAvisoCritico(const std::string& texto) {
-    if (Aviso()) Aviso()(texto);
+bool MostrarAvisoCritico(const std::string& texto) {
+    if (!Aviso()) return false;
+    Aviso()(texto);
+    return true;
 }
 
 }  // namespace brunsel

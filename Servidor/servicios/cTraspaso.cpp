@@ -83,11 +83,13 @@ void cTraspaso::VerificarCampo(const std::string& nombre) {
 
 void cTraspaso::CrearCampoCuenta() {
     // Existing rows read the default "" (no account). The result amounts are not touched.
-    // A failure is said and the upgrade goes on: the column's look-up after it then fails.
+    // A failure is said and the upgrade goes on: the column's look-up after it then fails. Where
+    // nothing can be said (a check of a copy), the failure itself goes back, with its cause.
     try {
         dao::AnadirCampoTexto(*db_, kTabla, kCampo, kTamanoAntiguo);
     } catch (const vb::Error&) {
-        MostrarAvisoCritico("Se ha producido un error la creación de los campos de la tabla tDeclaraciones");
+        if (!MostrarAvisoCritico("Se ha producido un error la creación de los campos de la tabla tDeclaraciones"))
+            throw;
     }
 }
 
