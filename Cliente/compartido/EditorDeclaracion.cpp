@@ -67,15 +67,12 @@ void EditorDeclaracion::cmdCancelar_Click() {
 
 void EditorDeclaracion::VolverADeclaraciones(bool guardada) {
     cDecResumen::Instancia().ENTRADA(kEntradaVuelta);
-    VentanaPrincipal* principal = VentanaPrincipal::Actual();
     if (!guardada) {
         // Nothing to lose: while the declarations window cannot open, the editor stays as it was.
-        if (principal)
-            principal->MostrarDeclaraciones(this);
-        else
-            Descargar();
+        DarPasoA([this](VentanaPrincipal& p) { p.MostrarDeclaraciones(this); });
         return;
     }
+    VentanaPrincipal* principal = VentanaPrincipal::Actual();
     const QString titulo = windowTitle();
     entrada_->Descargando();
     volverGuardada_ = true;

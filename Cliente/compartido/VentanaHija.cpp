@@ -30,11 +30,10 @@ void VentanaHija::Descargar() {
     }
 }
 
-void VentanaHija::DarPasoA(const std::function<void(VentanaPrincipal&)>& abrir) {
-    if (VentanaPrincipal::Actual())
-        DarPaso(this, abrir);
-    else
-        Descargar();
+bool VentanaHija::DarPasoA(const std::function<void(VentanaPrincipal&)>& abrir) {
+    if (VentanaPrincipal::Actual()) return DarPaso(this, abrir);
+    Descargar();
+    return true;
 }
 
 void VentanaHija::closeEvent(QCloseEvent* evento) {

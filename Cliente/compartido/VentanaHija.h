@@ -32,8 +32,8 @@ public:
     void Descargar();
     // Opens, through the main window, the window that takes this one's place; `abrir` names this
     // window as the one replaced, which closes only once the new one has loaded. One that cannot
-    // load leaves this window as it was and says why once, under this window's caption.
-    void DarPasoA(const std::function<void(VentanaPrincipal&)>& abrir);
+    // load leaves this window as it was and says why once, under this window's caption (false).
+    bool DarPasoA(const std::function<void(VentanaPrincipal&)>& abrir);
 
 signals:
     // After the unload steps.

@@ -381,7 +381,8 @@ void frmDecDatos::cmdCancelar_Click() {
 // Nothing saved: while the declarations window cannot open (a file another program keeps
 // locked), this one stays with what it holds and says why once, under its own caption.
 void frmDecDatos::IrADeclaraciones() {
-    DarPasoA([this](VentanaPrincipal& p) { p.MostrarDeclaraciones(this); });
+    // The window stays: its boxes look their entries up again when left.
+    if (!DarPasoA([this](VentanaPrincipal& p) { p.MostrarDeclaraciones(this); })) cancelarPulsado_ = false;
 }
 
 // The close box is Cancel. For an existing taxpayer it runs once the close is over, so that the
