@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "principal/copia_sqlite.h"
 #include "vb/error.h"
@@ -105,16 +106,16 @@ private:
         if (!(flags & SQLITE_OPEN_MAIN_JOURNAL)) return capa.real_->xOpen(capa.real_, nombre, f, flags, salida);
         f->pMethods = nullptr;
         if (!capa.ComoSeComprobo(nombre)) return SQLITE_CANTOPEN;
-        capa.diario_ = nombre;
         reinterpret_cast<DiarioEnMemoria*>(f)->bytes = &capa.comprobado_;
         f->pMethods = &kMetodos;
         if (salida) *salida = flags;
         return SQLITE_OK;
     }
 
+    // A journal is compared even when the engine deletes it unopened (it found the file whole).
     static int Borrar(sqlite3_vfs* vfs, const char* nombre, int sincronizar) {
         Capa& capa = De(vfs);
-        if (nombre == capa.diario_ && !capa.ComoSeComprobo(nombre)) return SQLITE_IOERR_DELETE;
+        if (std::string_view(nombre).ends_with("-journal") && !capa.ComoSeComprobo(nombre)) return SQLITE_IOERR_DELETE;
         return capa.real_->xDelete(capa.real_, nombre, sincronizar);
     }
 
@@ -122,7 +123,6 @@ private:
     sqlite3_vfs* real_;
     const QByteArray& comprobado_;
     std::string nombre_;
-    std::string diario_;
     bool distinto_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "compartido/cadenas.h"
 #include "compartido/mostrar_error.h"
 #include "principal/arranque.h"
+#include "principal/base_usuario.h"
 
 namespace oxalde {
 namespace {
@@ -42,9 +43,9 @@ constexpr std::pair<DefectoCopia, TextosDefecto> kTextos[] = {
 // A save cut short that cannot be rolled back, said at start and by a backup or a restore by what
 // may not be written: the file, its folder (named), or both.
 TextosDefecto SinEscritura(const QString& ruta, TextosDefecto textos) {
-    const QFileInfo archivo(ruta);
-    const bool archivoSi = archivo.isWritable(), carpetaSi = QFileInfo(archivo.path()).isWritable();
-    if (archivoSi == carpetaSi) return textos;
+    const QStringList sin = SinPermisoEscritura(ruta);
+    if (sin.size() != 1) return textos;
+    const bool archivoSi = sin.front() != QFileInfo(ruta).filePath();
     textos.alArrancar = archivoSi ? kIdMsgGuardadoAMediasCarpeta : kIdMsgGuardadoAMediasArchivo;
     textos.alCopiar = archivoSi ? kIdMsgGuardadoCortadoCopiaCarpeta : kIdMsgGuardadoCortadoCopiaArchivo;
     textos.huecos = archivoSi ? Huecos::ConCarpeta : Huecos::Archivo;
