@@ -399,6 +399,11 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
         ASSERT_TRUE(w->isVisible());
         EXPECT_EQ(ventana->Area()->subWindowList().size(), abiertas);
         EXPECT_EQ(nombre ? nombre->text() : QString(), tenia);
+        // A taxpayer window kept after a refused Cancel still looks up and stores what is typed.
+        if (auto* via = w->findChild<QLineEdit*>("txtvia"); via && !QString(c.caso).endsWith("Accept")) {
+            prueba::Teclear(via, "AV");
+            EXPECT_EQ(cDecDatos::Instancia().VIA(), "AV");
+        }
         QPointer<QWidget> ventanaSalida = w;
         c.salir(w);
         Pausa();
