@@ -154,7 +154,10 @@ std::optional<Apartado> DeshacerAparte(const QString& ruta, Faltas faltas) {
 // A journal that keeps changing under the check belongs to another program at work on the file.
 constexpr int kIntentos = 3;
 
-Apartado DeshacerSiHayDiario(const QString& ruta, Faltas faltas) {
+// The engine follows links: the journal it rolls back lies beside the file a link leads to.
+Apartado DeshacerSiHayDiario(const QString& dada, Faltas faltas) {
+    const QString canonica = QFileInfo(dada).canonicalFilePath();
+    const QString& ruta = canonica.isEmpty() ? dada : canonica;
     const std::string archivo = QFile::encodeName(ruta).toStdString();
     for (int intento = 0; intento < kIntentos; ++intento) {
         if (!dao::DiarioPorDeshacer(archivo) || !dao::PuedeDeshacerDiario(archivo)) return {};

@@ -195,8 +195,11 @@ void PonerEntera(const QString& ruta, const CarpetaTrabajo& trabajo) {
 // A file the engine cannot write is made whole aside when something lies beside it to be read
 // in; whatever else the engine meets (not a database, damaged) leaves it as it is: it is being
 // replaced anyway, and a copy aside would only meet the same.
-std::unique_ptr<Conexion> SujetarAnterior(const QString& ruta, const CarpetaTrabajo& trabajo) {
-    if (!Existe(ruta)) return nullptr;
+// The engine follows links: what it reads in lies beside the file a link leads to.
+std::unique_ptr<Conexion> SujetarAnterior(const QString& dada, const CarpetaTrabajo& trabajo) {
+    if (!Existe(dada)) return nullptr;
+    const QString canonica = QFileInfo(dada).canonicalFilePath();
+    const QString& ruta = canonica.isEmpty() ? dada : canonica;
     try {
         auto anterior = std::make_unique<Conexion>(ruta, SQLITE_OPEN_READWRITE, ruta);
         if (const int rc = anterior->Sujetar(); rc != SQLITE_OK) anterior->Fallo(rc);
