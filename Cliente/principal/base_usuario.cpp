@@ -113,13 +113,6 @@ struct Apartado {
     bool revisado = false;
 };
 
-// The bytes of a file just copied; what cannot be read is raised naming `carpeta`.
-QByteArray Contenido(const QString& ruta, const QString& carpeta) {
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly)) FalloDeArchivo(EIO, archivo.errorString().toStdString(), carpeta);
-    return archivo.readAll();
-}
-
 // The engine rolls a journal beside a file back into it at the first read that may write. A
 // journal that is not the file's (a backup copied over the file by hand, beside the journal of a
 // save cut short on the file it replaced) damages the file, so it is first rolled back into a copy:
@@ -139,14 +132,15 @@ std::optional<Apartado> DeshacerAparte(const QString& ruta, Faltas faltas) {
     Pasar(Paso::CarpetaHecha);
     CopiarArchivo(ruta, copia, archivo.path());
     Pasar(Paso::ArchivoCopiado);
+    // The journal is read once: the bytes copied are those checked and those the engine is given.
+    QByteArray comprobado;
     try {
-        CopiarArchivo(diario, copia + QStringLiteral("-journal"), archivo.path());
+        CopiarArchivo(diario, copia + QStringLiteral("-journal"), archivo.path(), &comprobado);
     } catch (const vb::Error&) {
         // Another copy of the program has rolled it back meanwhile: nothing left to do.
         if (!QFileInfo::exists(diario)) return Apartado{};
         throw;
     }
-    const QByteArray comprobado = Contenido(copia + QStringLiteral("-journal"), archivo.path());
     Pasar(Paso::DiarioCopiado);
     const ResultadoComprobacion r = Revisar(copia, faltas, archivo.path());
     Pasar(Paso::CopiaComprobada);
@@ -160,7 +154,10 @@ std::optional<Apartado> DeshacerAparte(const QString& ruta, Faltas faltas) {
 // A journal that keeps changing under the check belongs to another program at work on the file.
 constexpr int kIntentos = 3;
 
-Apartado DeshacerSiHayDiario(const QString& ruta, Faltas faltas) {
+// The engine follows links: the journal it rolls back lies beside the file a link leads to.
+Apartado DeshacerSiHayDiario(const QString& dada, Faltas faltas) {
+    const QString canonica = QFileInfo(dada).canonicalFilePath();
+    const QString& ruta = canonica.isEmpty() ? dada : canonica;
     const std::string archivo = QFile::encodeName(ruta).toStdString();
     for (int intento = 0; intento < kIntentos; ++intento) {
         if (!dao::DiarioPorDeshacer(archivo) || !dao::PuedeDeshacerDiario(archivo)) return {};

@@ -47,13 +47,15 @@ int MotorDe(int numero) { return numero == ENOSPC || numero == EDQUOT ? SQLITE_F
 
 // Every byte of `origen` into `destino`, then onto the disk: 0, or the errno of the first failure
 // (a write that takes fewer bytes than it is given is tried again, so a full disk is said as such).
-int Volcar(int origen, int destino) {
+// What was read is kept in `leido` when given.
+int Volcar(int origen, int destino, QByteArray* leido) {
     char bloque[1 << 16];
     for (;;) {
         const ssize_t leidos = read(origen, bloque, sizeof bloque);
         if (leidos < 0 && errno == EINTR) continue;
         if (leidos < 0) return errno;
         if (leidos == 0) return fsync(destino) == 0 ? 0 : errno;
+        if (leido) leido->append(bloque, leidos);
         for (ssize_t hecho = 0; hecho < leidos;) {
             const ssize_t n = write(destino, bloque + hecho, size_t(leidos - hecho));
             if (n < 0 && errno == EINTR) continue;
@@ -136,7 +138,7 @@ void MoverEnSuSitio(const QString& de, const QString& a) {
     if (rename(origen.constData(), QFile::encodeName(a).constData()) != 0) FalloDeArchivo(errno, strerror(errno), a);
 }
 
-void CopiarArchivo(const QString& de, const QString& a, const QString& carpeta) {
+void CopiarArchivo(const QString& de, const QString& a, const QString& carpeta, QByteArray* leido) {
     const int origen = open(QFile::encodeName(de).constData(), O_RDONLY | O_CLOEXEC);
     if (origen < 0) FalloDeArchivo(errno, strerror(errno), de);
     struct stat s {};
@@ -144,7 +146,7 @@ void CopiarArchivo(const QString& de, const QString& a, const QString& carpeta) 
                             ? open(QFile::encodeName(a).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                                    s.st_mode & 07777)
                             : -1;
-    const int numero = destino < 0 ? errno : Volcar(origen, destino);
+    const int numero = destino < 0 ? errno : Volcar(origen, destino, leido);
     close(origen);
     if (destino >= 0 && close(destino) != 0 && numero == 0) FalloDeArchivo(errno, strerror(errno), carpeta);
     if (numero != 0) FalloDeArchivo(numero, strerror(numero), carpeta);

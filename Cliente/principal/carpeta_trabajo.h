@@ -4,6 +4,7 @@
 // program's own name (".oxalde-trabajo-<unique>"), held by a lock file of the same name while in
 // use. Whatever a copy cut short left is removed by the next start, backup or restore; what
 // another running copy of the program holds is never touched.
+#include <QByteArray>
 #include <QLockFile>
 #include <QString>
 #include <QStringList>
@@ -34,8 +35,9 @@ private:
 // SQLITE_CANTOPEN.
 [[noreturn]] void FalloDeArchivo(int numero, const std::string& mensaje, const QString& ruta);
 // Copies the file `de` to the new file `a` (with its mode) and onto the disk. A failure to write
-// `a` is raised naming `carpeta` (a full disk as such), one to read `de` naming `de`.
-void CopiarArchivo(const QString& de, const QString& a, const QString& carpeta);
+// `a` is raised naming `carpeta` (a full disk as such), one to read `de` naming `de`. The bytes
+// copied are kept in `leido` when given: what was written is then known without reading it again.
+void CopiarArchivo(const QString& de, const QString& a, const QString& carpeta, QByteArray* leido = nullptr);
 // Puts the scratch copy `de` in the place of `a` in one step, once its bytes are on the disk.
 void MoverEnSuSitio(const QString& de, const QString& a);
 // The new names of files moved into a folder reach the disk with it.

@@ -144,6 +144,13 @@ bool ConAlgoQueLeer(const QString& ruta) {
     return dao::DiarioPorDeshacer(QFile::encodeName(ruta).toStdString()) || (log.isFile() && log.size() > 0);
 }
 
+// Whether the engine could not write the file: a read-only file beside a journal to roll back
+// (SQLITE_READONLY_ROLLBACK), any other write refused, or a journal or log it may not open.
+bool SinPoderEscribir(const vb::Error& e) {
+    const ClaseMotor clase = ClaseMotorDe(e);
+    return clase == ClaseMotor::GuardadoCortado || clase == ClaseMotor::SoloLectura || clase == ClaseMotor::SinAcceso;
+}
+
 // The file as the engine makes it of what lies beside it, where the engine may write: the file
 // and its companions copied into the scratch folder, each only its owner may read and write, and
 // read there, which rolls the journal back into the copy or writes the log into it. Whatever the
@@ -187,17 +194,20 @@ void PonerEntera(const QString& ruta, const CarpetaTrabajo& trabajo) {
 // whether it has written yet or not, is raised as such, naming the file, with nothing changed.
 // A file the engine cannot write is made whole aside when something lies beside it to be read
 // in; whatever else the engine meets (not a database, damaged) leaves it as it is: it is being
-// replaced anyway.
-std::unique_ptr<Conexion> SujetarAnterior(const QString& ruta, const CarpetaTrabajo& trabajo) {
-    if (!Existe(ruta)) return nullptr;
+// replaced anyway, and a copy aside would only meet the same.
+// The engine follows links: what it reads in lies beside the file a link leads to.
+std::unique_ptr<Conexion> SujetarAnterior(const QString& dada, const CarpetaTrabajo& trabajo) {
+    if (!Existe(dada)) return nullptr;
+    const QString canonica = QFileInfo(dada).canonicalFilePath();
+    const QString& ruta = canonica.isEmpty() ? dada : canonica;
     try {
         auto anterior = std::make_unique<Conexion>(ruta, SQLITE_OPEN_READWRITE, ruta);
         if (const int rc = anterior->Sujetar(); rc != SQLITE_OK) anterior->Fallo(rc);
         return anterior;
     } catch (const vb::Error& e) {
         if (ClaseMotorDe(e) == ClaseMotor::Bloqueo) throw;
+        if (SinPoderEscribir(e) && ConAlgoQueLeer(ruta)) PonerEntera(ruta, trabajo);
     }
-    if (ConAlgoQueLeer(ruta)) PonerEntera(ruta, trabajo);
     return nullptr;
 }
 

@@ -32,9 +32,9 @@ enum class Comprobada { No, Si };
 void CopiarBaseAArchivoNuevo(const QString& origen, const QString& destino, Comprobada comprobada = Comprobada::No);
 
 // The journal of a save cut short beside the file rolled back into it by the engine (a first read
-// on a connection that may write), through the engine's file layer named `capa` (its default when
-// null). Raises vb::Error naming the file.
-void DeshacerEnSuSitio(const QString& ruta, const char* capa = nullptr);
+// on a connection that may write), through the engine's file layer named `capa`. Raises vb::Error
+// naming the file.
+void DeshacerEnSuSitio(const QString& ruta, const char* capa);
 
 // Why a file cannot stand for a database that holds these tables. EnUso: another program kept
 // it locked for longer than the engine waits. AMedioGuardar: a write was cut short (its journal

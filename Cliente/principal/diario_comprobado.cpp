@@ -1,11 +1,13 @@
 #include "principal/diario_comprobado.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -94,11 +96,23 @@ private:
     };
     static Capa& De(sqlite3_vfs* vfs) { return *reinterpret_cast<Registro*>(vfs)->capa; }
 
-    // Whether the journal on disk is the one checked; once it is not, it never is again.
+    // Whether the journal on disk is the one checked; once it is not, it never is again. Its bytes
+    // are compared again only when the file is another or has been written since they last matched
+    // (the engine opens it twice, then deletes it): its state is taken before it is read, so a write
+    // during the reading shows at the next look.
     bool ComoSeComprobo(const char* diario) {
         QFile archivo(QFile::decodeName(diario));
-        distinto_ = distinto_ || !archivo.open(QIODevice::ReadOnly) || archivo.readAll() != comprobado_;
+        struct stat estado {};
+        distinto_ = distinto_ || !archivo.open(QIODevice::ReadOnly) || fstat(archivo.handle(), &estado) != 0;
+        if (distinto_ || (visto_ && Mismo(*visto_, estado))) return !distinto_;
+        distinto_ = archivo.readAll() != comprobado_;
+        if (!distinto_) visto_ = estado;
         return !distinto_;
+    }
+    static bool Mismo(const struct stat& a, const struct stat& b) {
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+               a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+               a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
     }
 
     static int Abrir(sqlite3_vfs* vfs, const char* nombre, sqlite3_file* f, int flags, int* salida) {
@@ -124,6 +138,7 @@ private:
     const QByteArray& comprobado_;
     std::string nombre_;
     bool distinto_ = false;
+    std::optional<struct stat> visto_;  // the file as it was when its bytes last matched
 };
 
 }  // namespace

@@ -506,11 +506,18 @@ TEST_F(CortadoSinDeshacer, ElDiarioDeOtroUsuarioEnUnaCarpetaCompartidaSeDiceSinT
 // over the register while the journal of a save cut short on the file it replaced lies beside it
 // (the file alone is sound), or a damaged register beside its own cut save (the file alone fails
 // too, and holds part of that save: the user must not be led to delete the journal). Start-up
-// says which, naming both; no byte of any file changes and no scratch copy is left.
+// says which, naming both; no byte of any file changes and no scratch copy is left. The same where
+// the register is reached through a link: the journal lies beside the file it leads to.
 TEST_F(Inicio, UnDiarioQueNoEsDelArchivoSeDiceYElArchivoQuedaComoEstaba) {
     const QString mod = Mod(), diario = mod + "-journal";
-    for (const bool danado : {false, true}) {
-        SCOPED_TRACE(danado ? "damaged, its own journal" : "a journal not its own");
+    const struct {
+        const char* caso;
+        bool danado, enlace;
+    } casos[] = {{"a journal not its own", false, false},
+                 {"damaged, its own journal", true, false},
+                 {"a journal not its own, the register a link", false, true}};
+    for (const auto& [caso, danado, enlace] : casos) {
+        SCOPED_TRACE(caso);
         QDir(Tablas()).removeRecursively();
         PrepararArranque();
         BdPrueba::Ejecutar(
@@ -529,6 +536,12 @@ TEST_F(Inicio, UnDiarioQueNoEsDelArchivoSeDiceYElArchivoQuedaComoEstaba) {
         if (!danado) {
             ASSERT_TRUE(prueba::Escribir(mod, copia));
         }
+        const QString destino = carpeta.path() + "/Otra/731_2Mod.mdb";
+        if (enlace) {
+            ASSERT_TRUE(QDir().mkpath(carpeta.path() + "/Otra"));
+            ASSERT_TRUE(QFile::rename(mod, destino) && QFile::rename(diario, destino + "-journal"));
+            ASSERT_TRUE(QFile::link(destino, mod));
+        }
         const auto antes = Contenidos();
         const QStringList avisos = ArrancarSujetoAModos();
         ASSERT_EQ(avisos.size(), 3) << avisos.join(" | ").toStdString();
@@ -539,7 +552,9 @@ TEST_F(Inicio, UnDiarioQueNoEsDelArchivoSeDiceYElArchivoQuedaComoEstaba) {
             << avisos[2].toStdString();
         EXPECT_EQ(Cambiados(antes).join(", ").toStdString(), "");
         EXPECT_EQ(QDir(Tablas()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                  QStringList({"731_2Lec.mdb", "731_2Mod.mdb", "731_2Mod.mdb-journal"}));
+                  enlace ? QStringList({"731_2Lec.mdb", "731_2Mod.mdb"})
+                         : QStringList({"731_2Lec.mdb", "731_2Mod.mdb", "731_2Mod.mdb-journal"}));
+        QDir(carpeta.path() + "/Otra").removeRecursively();
     }
 }
 
