@@ -58,13 +58,12 @@ struct DisenoCabecera {
 };
 
 // The technical data of the means of transport: a label and its box in a cell of the frame's grid,
-// the box just right of its label, at the cell's height.
+// the box just right of its label, at the cell's height; a number box when kNumerosTecnicos names it.
 struct CeldaTecnica {
     const char* etiqueta;
     const char* caja;
     int columna;
     int fila;
-    bool numerica = false;        // a number box, else a text box
     const char* texto = nullptr;  // design text, for labels no caption sets
     int anchoEtiqueta = 0;        // 0: the grid's
     int anchoCaja = 0;            // 0: the grid's

@@ -4,10 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
+#include <string_view>
 
 #include "compartido/EditorDeclaracion.h"
 #include "compartido/cDecResumen.h"
 #include "compartido/cFecha.h"
+#include "compartido/cajas.h"
 #include "compartido/captions.h"
 #include "compartido/claves_declaracion.h"
 #include "compartido/procedimientos.h"
@@ -106,7 +109,7 @@ void EditorDeclaracion::CrearTecnicos(QWidget* tec, const DisenoTecnico& d) {
             if (d.ajustar) etiqueta->setWordWrap(true);
             const int xCaja = x + ancho + kHuecoCaja;
             const int anchoCaja = c.anchoCaja ? c.anchoCaja : d.anchoCaja;
-            if (c.numerica)
+            if (std::ranges::find(kNumerosTecnicos, std::string_view(c.caja)) != kNumerosTecnicos.end())
                 NuevaNumerica(marco, c.caja, xCaja, y, anchoCaja);
             else
                 NuevaCaja(marco, c.caja, xCaja, y, anchoCaja);
