@@ -267,11 +267,10 @@ protected:
     // The frame of the means of transport (FraVeh, FraBar, FraAer) with its option marked and its
     // boxes shown, the other two frames hidden; nothing changes for an unknown means.
     void MostrarMedioTransporte(const QString& tmedio);
-    // The frame of tab `pestana` (from 1; `porPestana`) shown and raised, at `sitio` when given, the other
-    // tab frames (`marcos`, in that order) hidden first; then its tab selected. Nothing for a tab the
-    // strip lacks.
-    void MostrarMarcoPestana(int pestana, std::span<const char* const> porPestana, std::span<const char* const> marcos,
-                             std::optional<QRect> sitio = std::nullopt);
+    // The frame of tab `pestana` (from 1; `porPestana`) shown and raised where it lies, the other tab
+    // frames (`marcos`, in that order) hidden first; then its tab selected. Nothing for a tab the strip
+    // lacks.
+    void MostrarMarcoPestana(int pestana, std::span<const char* const> porPestana, std::span<const char* const> marcos);
     // The technical data: the means' options usable only while the declaration is new, and the frame
     // of the record's means (MostrarMedioTransporte).
     void MostrarDatosTecnicos();

@@ -188,12 +188,11 @@ void EditorDeclaracion::MostrarMedioTransporte(const QString& tmedio) {
 }
 
 void EditorDeclaracion::MostrarMarcoPestana(int pestana, std::span<const char* const> porPestana,
-                                            std::span<const char* const> marcos, std::optional<QRect> sitio) {
+                                            std::span<const char* const> marcos) {
     if (pestana < 1 || pestana > tabTra_->count()) return;
     QWidget* mostrado = Control(porPestana[pestana - 1]);
     for (const char* nombre : marcos)
         if (QWidget* marco = Control(nombre); marco != mostrado) marco->hide();
-    if (sitio) ColocarEnTwips(mostrado, sitio->x(), sitio->y(), sitio->width(), sitio->height());
     mostrado->show();
     mostrado->raise();
     tabTra_->setCurrentIndex(pestana - 1);
