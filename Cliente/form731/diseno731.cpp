@@ -209,7 +209,7 @@ void FrmDatos731::Anadir_captions() {
         const int x = etiqueta->x() + etiqueta->fontMetrics().horizontalAdvance(etiqueta->text()) + 4;
         guia->setGeometry(x, guia->y(), Control(caja)->x() - x - 4, guia->height());
     }
-    const EtiquetasTipo731 tipos = EtiquetasTipo731En(cDecResumen::Instancia().FECHA());
+    const EtiquetasTipo731 tipos = EtiquetasTipo731En(Resumen().FECHA());
     Control<QLabel>("lblTipo16")->setText(tipos.general);
     Control<QLabel>("lblTipo7")->setText(tipos.reducido);
 }

@@ -268,7 +268,7 @@ void FrmDatos732::Anadir_captions() {
     for (const Caption& c : Captions732())
         if (auto* casilla = Control<QCheckBox>(c.control))
             casilla->setText(Ajustar(casilla->text(), casilla, casilla->width() - 28));
-    const EtiquetasTipo732 tipos = EtiquetasTipo732En(cDecResumen::Instancia().FECHA());
+    const EtiquetasTipo732 tipos = EtiquetasTipo732En(Resumen().FECHA());
     Control<QLabel>("lblTipo16")->setText(tipos.tipo16);
     Control<QLabel>("lblTipo7")->setText(tipos.tipo7);
     Control<QLabel>("lblTipo4")->setText(tipos.tipo4);
