@@ -88,8 +88,7 @@ const DisenoTecnico kTecnico{.titulo = {"Label33", 120, 60, 5000, kResaltado},
 void FrmDatos731::NuevaFilaCuenta(QGroupBox* marco, const char* prefijo, const std::array<int, 6>& izquierdas,
                                   int arriba) {
     for (int k = 0; k < 6; ++k) {
-        auto* caja =
-            Nombrado(new QLineEdit(marco), QString::fromLatin1(prefijo) + (k == 0 ? QString() : QString::number(k)));
+        auto* caja = Nombrado(new QLineEdit(marco), NombreCajaCuenta(prefijo, k));
         caja->setMaxLength(4);
         ColocarEnTwips(caja, izquierdas[k], arriba, 720, kAlto);
     }
