@@ -58,13 +58,12 @@ struct DisenoCabecera {
 };
 
 // The technical data of the means of transport: a label and its box in a cell of the frame's grid,
-// the box just right of its label, at the cell's height.
+// the box just right of its label, at the cell's height; a number box when kNumerosTecnicos names it.
 struct CeldaTecnica {
     const char* etiqueta;
     const char* caja;
     int columna;
     int fila;
-    bool numerica = false;        // a number box, else a text box
     const char* texto = nullptr;  // design text, for labels no caption sets
     int anchoEtiqueta = 0;        // 0: the grid's
     int anchoCaja = 0;            // 0: the grid's
@@ -268,11 +267,10 @@ protected:
     // The frame of the means of transport (FraVeh, FraBar, FraAer) with its option marked and its
     // boxes shown, the other two frames hidden; nothing changes for an unknown means.
     void MostrarMedioTransporte(const QString& tmedio);
-    // The frame of tab `pestana` (from 1; `porPestana`) shown and raised, at `sitio` when given, the other
-    // tab frames (`marcos`, in that order) hidden first; then its tab selected. Nothing for a tab the
-    // strip lacks.
-    void MostrarMarcoPestana(int pestana, std::span<const char* const> porPestana, std::span<const char* const> marcos,
-                             std::optional<QRect> sitio = std::nullopt);
+    // The frame of tab `pestana` (from 1; `porPestana`) shown and raised where it lies, the other tab
+    // frames (`marcos`, in that order) hidden first; then its tab selected. Nothing for a tab the strip
+    // lacks.
+    void MostrarMarcoPestana(int pestana, std::span<const char* const> porPestana, std::span<const char* const> marcos);
     // The technical data: the means' options usable only while the declaration is new, and the frame
     // of the record's means (MostrarMedioTransporte).
     void MostrarDatosTecnicos();

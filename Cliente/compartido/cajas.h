@@ -91,16 +91,21 @@ inline const QColor kSinFondo;
       soloNumeros, kSinFondo},                                                                                      \
      [](const Registro& d) -> double { return d.M(); }, [](Registro& d, double v) { d.M(Convertir); }}
 
+// The names of the technical data's number boxes, alike in both forms, in NumerosTecnicos' order: the
+// editors' technical cells by these names are number boxes, the others text boxes.
+inline constexpr std::array<const char*, 4> kNumerosTecnicos = {"txtclasif", "txtesloramax", "txtpesomax",
+                                                                "txtanofab"};
+
 // The numbers of the technical data, alike in both forms (compartido/campos_comunes.h). A whole
 // number halves to the even neighbour, though its box hands over whole numbers only; the length's
 // Let rounds to two decimals.
 template <class Registro>
 const std::array<CajaNumero<Registro>, 4>& NumerosTecnicos() {
     static const std::array<CajaNumero<Registro>, 4> filas = {{
-        OXALDE_CAJA_NUMERO("txtclasif", Entero, kFormatoCifras, 4, 0, true, CLASIF, vb::Variant(v).CInt()),
-        OXALDE_CAJA_NUMERO("txtesloramax", Decimal, kFormatoLongitud, 3, 2, false, ESLORAMAX, vb::Single(v)),
-        OXALDE_CAJA_NUMERO("txtpesomax", Entero, kFormatoMillones, 7, 0, false, PESOMAX, vb::Variant(v).CLng()),
-        OXALDE_CAJA_NUMERO("txtanofab", Entero, kFormatoMiles, 4, 0, false, ANOFAB, vb::Variant(v).CInt()),
+        OXALDE_CAJA_NUMERO(kNumerosTecnicos[0], Entero, kFormatoCifras, 4, 0, true, CLASIF, vb::Variant(v).CInt()),
+        OXALDE_CAJA_NUMERO(kNumerosTecnicos[1], Decimal, kFormatoLongitud, 3, 2, false, ESLORAMAX, vb::Single(v)),
+        OXALDE_CAJA_NUMERO(kNumerosTecnicos[2], Entero, kFormatoMillones, 7, 0, false, PESOMAX, vb::Variant(v).CLng()),
+        OXALDE_CAJA_NUMERO(kNumerosTecnicos[3], Entero, kFormatoMiles, 4, 0, false, ANOFAB, vb::Variant(v).CInt()),
     }};
     return filas;
 }

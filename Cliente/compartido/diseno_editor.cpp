@@ -4,10 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
+#include <string_view>
 
 #include "compartido/EditorDeclaracion.h"
 #include "compartido/cDecResumen.h"
 #include "compartido/cFecha.h"
+#include "compartido/cajas.h"
 #include "compartido/captions.h"
 #include "compartido/claves_declaracion.h"
 #include "compartido/procedimientos.h"
@@ -106,7 +109,7 @@ void EditorDeclaracion::CrearTecnicos(QWidget* tec, const DisenoTecnico& d) {
             if (d.ajustar) etiqueta->setWordWrap(true);
             const int xCaja = x + ancho + kHuecoCaja;
             const int anchoCaja = c.anchoCaja ? c.anchoCaja : d.anchoCaja;
-            if (c.numerica)
+            if (std::ranges::find(kNumerosTecnicos, std::string_view(c.caja)) != kNumerosTecnicos.end())
                 NuevaNumerica(marco, c.caja, xCaja, y, anchoCaja);
             else
                 NuevaCaja(marco, c.caja, xCaja, y, anchoCaja);
@@ -185,12 +188,11 @@ void EditorDeclaracion::MostrarMedioTransporte(const QString& tmedio) {
 }
 
 void EditorDeclaracion::MostrarMarcoPestana(int pestana, std::span<const char* const> porPestana,
-                                            std::span<const char* const> marcos, std::optional<QRect> sitio) {
+                                            std::span<const char* const> marcos) {
     if (pestana < 1 || pestana > tabTra_->count()) return;
     QWidget* mostrado = Control(porPestana[pestana - 1]);
     for (const char* nombre : marcos)
         if (QWidget* marco = Control(nombre); marco != mostrado) marco->hide();
-    if (sitio) ColocarEnTwips(mostrado, sitio->x(), sitio->y(), sitio->width(), sitio->height());
     mostrado->show();
     mostrado->raise();
     tabTra_->setCurrentIndex(pestana - 1);

@@ -138,7 +138,11 @@ void FrmDatos731::MostrarRegistro() {
 }
 
 QLineEdit* FrmDatos731::CajaCuenta(const char* prefijo, int k) const {
-    return Control<QLineEdit>(QString::fromLatin1(prefijo) + (k == 0 ? QString() : QString::number(k)));
+    return Control<QLineEdit>(NombreCajaCuenta(prefijo, k));
+}
+
+QString FrmDatos731::NombreCajaCuenta(const char* prefijo, int k) {
+    return QString::fromLatin1(prefijo) + (k == 0 ? QString() : QString::number(k));
 }
 
 void FrmDatos731::MostrarCuenta(const char* prefijo) {

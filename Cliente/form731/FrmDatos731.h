@@ -51,7 +51,7 @@ private:
     void CrearLiquidacion(QFrame* padre);
     // A bank-account frame, titled "IBAN".
     QGroupBox* NuevoGrupo(QWidget* padre, const char* nombre, int x, int y, int ancho, int alto);
-    // The six boxes of a bank account, named prefijo, prefijo1 .. prefijo5.
+    // The six boxes of a bank account, named NombreCajaCuenta.
     void NuevaFilaCuenta(QGroupBox* marco, const char* prefijo, const std::array<int, 6>& izquierdas, int arriba);
     void ConectarCajas();
 
@@ -66,8 +66,9 @@ private:
     void MostrarAdquirente();
     void MostrarLiquidacion();
     void MostrarCuenta(const char* prefijo);
-    // Box k (0 to 5) of an account row.
+    // Box k (0 to 5) of an account row, and its name: prefijo, prefijo1 .. prefijo5.
     QLineEdit* CajaCuenta(const char* prefijo, int k) const;
+    static QString NombreCajaCuenta(const char* prefijo, int k);
 
     // Handlers.
     void SalirCajaCuenta(const char* prefijo, int k);

@@ -56,18 +56,18 @@ constexpr CeldaTecnica kVehiculo[] = {{"Label34", "txtmarcav", 0, 0},
                                       {"Label37", "txttipov", 1, 0},
                                       {"Label36", "txtmodelov", 0, 1},
                                       {"Label38", "txtnbastidor", 1, 1},
-                                      {"Label39", "txtclasif", 0, 2, true}};
+                                      {"Label39", "txtclasif", 0, 2}};
 constexpr CeldaTecnica kBarco[] = {
     {"Label41", "txtfabricb", 0, 0},   {"Label44", "txtmarcab", 1, 0},
     {"Label42", "txttipob", 0, 1},     {"Label43", "txtmodelob", 1, 1},
-    {"Label45", "txtnconstruc", 0, 2}, {"Label40", "txtesloramax", 1, 2, true, "Eslora máx.:"}};
+    {"Label45", "txtnconstruc", 0, 2}, {"Label40", "txtesloramax", 1, 2, "Eslora máx.:"}};
 constexpr CeldaTecnica kAeronave[] = {{"Label50", "txtfabrica", 0, 0},
                                       {"Label47", "txtmarcaa", 1, 0},
                                       {"Label49", "txttipoa", 0, 1},
                                       {"Label48", "txtmodeloa", 1, 1},
                                       {"Label46", "txtnserie", 0, 2},
-                                      {"Label51", "txtpesomax", 0, 3, true, nullptr, 1560, 1020},
-                                      {"Label52", "txtanofab", 1, 3, true, nullptr, 1560, 1020}};
+                                      {"Label51", "txtpesomax", 0, 3, nullptr, 1560, 1020},
+                                      {"Label52", "txtanofab", 1, 3, nullptr, 1560, 1020}};
 constexpr MarcoTecnico kMarcosMedio[] = {{"FraVeh", kVehiculo}, {"FraBar", kBarco}, {"FraAer", kAeronave}};
 const DisenoTecnico kTecnico{.titulo = {"Label33", 120, 60, 5000, kResaltado},
                              .altoTitulo = kAlto,
@@ -88,8 +88,7 @@ const DisenoTecnico kTecnico{.titulo = {"Label33", 120, 60, 5000, kResaltado},
 void FrmDatos731::NuevaFilaCuenta(QGroupBox* marco, const char* prefijo, const std::array<int, 6>& izquierdas,
                                   int arriba) {
     for (int k = 0; k < 6; ++k) {
-        auto* caja =
-            Nombrado(new QLineEdit(marco), QString::fromLatin1(prefijo) + (k == 0 ? QString() : QString::number(k)));
+        auto* caja = Nombrado(new QLineEdit(marco), NombreCajaCuenta(prefijo, k));
         caja->setMaxLength(4);
         ColocarEnTwips(caja, izquierdas[k], arriba, 720, kAlto);
     }
@@ -209,7 +208,7 @@ void FrmDatos731::Anadir_captions() {
         const int x = etiqueta->x() + etiqueta->fontMetrics().horizontalAdvance(etiqueta->text()) + 4;
         guia->setGeometry(x, guia->y(), Control(caja)->x() - x - 4, guia->height());
     }
-    const EtiquetasTipo731 tipos = EtiquetasTipo731En(cDecResumen::Instancia().FECHA());
+    const EtiquetasTipo731 tipos = EtiquetasTipo731En(Resumen().FECHA());
     Control<QLabel>("lblTipo16")->setText(tipos.general);
     Control<QLabel>("lblTipo7")->setText(tipos.reducido);
 }

@@ -69,8 +69,8 @@ private:
     QCheckBox* Casilla(const char* nombre, int i) const;
     static void Usable(QCheckBox* casilla, bool usable);
 
-    // The tab frames, moved into the data frame of the record's kind at load, and where the current
-    // one shows (left, top, width, height).
+    // The tab frames, moved into the data frame of the record's kind at load, and where each lies
+    // (left, top, width, height).
     static constexpr const char* kPestanas[] = {"FraAdq", "FraSitTib", "FraHecho", "FraTec", "FraLiq"};
     static constexpr QRect kMarcoPestana{120, 1200, 6585, 3015};
 

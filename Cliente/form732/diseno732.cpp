@@ -55,20 +55,20 @@ const DisenoCabecera kCabecera{kAltoEtiqueta, kRecuadro,    kDeclarante, kTrimes
                                {1200, 1170},  {1200, 1590}, 330,         300,         {120, 1500}};
 
 // The technical data: two label-and-box pairs a row; the boxes in their tab order.
-constexpr CeldaTecnica kVehiculo[] = {{"Label34", "txtmarcav", 0, 0, false, "Marca:"},
-                                      {"Label37", "txttipov", 1, 0, false, "Tipo:"},
-                                      {"Label36", "txtmodelov", 0, 1, false, "Modelo:"},
-                                      {"Label38", "txtnbastidor", 1, 1, false, "Nºbastidor:"},
-                                      {"Label39", "txtclasif", 0, 2, true, "Clasificación:", 0, 700}};
-constexpr CeldaTecnica kAeronave[] = {{"Label50", "txtfabrica", 0, 0, false, "Fabricante:"},
-                                      {"Label46", "txtnserie", 1, 0, false, "Nº Serie:"},
-                                      {"Label52", "txtanofab", 0, 1, true, "Año fabric.:", 0, 700},
-                                      {"Label51", "txtpesomax", 1, 1, true, "Peso máx.:", 0, 1000},
-                                      {"Label48", "txtmodeloa", 0, 2, false, "Modelo:"}};
-constexpr CeldaTecnica kBarco[] = {{"Label41", "txtfabricb", 0, 0, false, "Fabricante:"},
-                                   {"Label43", "txtmodelob", 1, 0, false, "Tipo - Modelo:"},
-                                   {"Label45", "txtnconstruc", 0, 1, false, "Identificación:"},
-                                   {"Label40", "txtesloramax", 1, 1, true, "Eslora máx.:", 0, 800}};
+constexpr CeldaTecnica kVehiculo[] = {{"Label34", "txtmarcav", 0, 0, "Marca:"},
+                                      {"Label37", "txttipov", 1, 0, "Tipo:"},
+                                      {"Label36", "txtmodelov", 0, 1, "Modelo:"},
+                                      {"Label38", "txtnbastidor", 1, 1, "Nºbastidor:"},
+                                      {"Label39", "txtclasif", 0, 2, "Clasificación:", 0, 700}};
+constexpr CeldaTecnica kAeronave[] = {{"Label50", "txtfabrica", 0, 0, "Fabricante:"},
+                                      {"Label46", "txtnserie", 1, 0, "Nº Serie:"},
+                                      {"Label52", "txtanofab", 0, 1, "Año fabric.:", 0, 700},
+                                      {"Label51", "txtpesomax", 1, 1, "Peso máx.:", 0, 1000},
+                                      {"Label48", "txtmodeloa", 0, 2, "Modelo:"}};
+constexpr CeldaTecnica kBarco[] = {{"Label41", "txtfabricb", 0, 0, "Fabricante:"},
+                                   {"Label43", "txtmodelob", 1, 0, "Tipo - Modelo:"},
+                                   {"Label45", "txtnconstruc", 0, 1, "Identificación:"},
+                                   {"Label40", "txtesloramax", 1, 1, "Eslora máx.:", 0, 800}};
 constexpr MarcoTecnico kMarcosMedio[] = {{"FraVeh", kVehiculo}, {"FraAer", kAeronave}, {"FraBar", kBarco}};
 const DisenoTecnico kTecnico{.titulo = {"Label33", 120, 120, 6000, kResaltado, "Características y datos técnicos"},
                              .altoTitulo = kAltoEtiqueta,
@@ -268,7 +268,7 @@ void FrmDatos732::Anadir_captions() {
     for (const Caption& c : Captions732())
         if (auto* casilla = Control<QCheckBox>(c.control))
             casilla->setText(Ajustar(casilla->text(), casilla, casilla->width() - 28));
-    const EtiquetasTipo732 tipos = EtiquetasTipo732En(cDecResumen::Instancia().FECHA());
+    const EtiquetasTipo732 tipos = EtiquetasTipo732En(Resumen().FECHA());
     Control<QLabel>("lblTipo16")->setText(tipos.tipo16);
     Control<QLabel>("lblTipo7")->setText(tipos.tipo7);
     Control<QLabel>("lblTipo4")->setText(tipos.tipo4);

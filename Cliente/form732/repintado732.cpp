@@ -44,7 +44,7 @@ void FrmDatos732::MostrarRegistro() {
 
 void FrmDatos732::MostrarMarcosPestana() {
     const char* const porPestana[] = {"FraAdq", "FraSitTib", "FraHecho", Transporte() ? "FraTec" : "FraLiq", "FraLiq"};
-    MostrarMarcoPestana(Datos().PESTAÑA(), porPestana, kPestanas, kMarcoPestana);
+    MostrarMarcoPestana(Datos().PESTAÑA(), porPestana, kPestanas);
 }
 
 QCheckBox* FrmDatos732::Casilla(const char* nombre, int i) const { return Control<QCheckBox>(Elemento(nombre, i)); }

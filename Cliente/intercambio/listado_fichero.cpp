@@ -28,13 +28,18 @@ public:
         const auto* modelo = static_cast<const QFileSystemModel*>(sourceModel());
         const QModelIndex origen = mapToSource(indice);
         if (indice.column() == kTamano) {
-            const QLocale idioma(DesplIdioma == 0 ? QLocale::Spanish : QLocale::Basque);
-            return modelo->isDir(origen) ? QString() : idioma.formattedDataSize(modelo->size(origen));
+            return modelo->isDir(origen) ? QString() : idioma_.formattedDataSize(modelo->size(origen));
         }
         const QDateTime cuando = modelo->lastModified(origen);
         if (!cuando.isValid()) return QString();
-        return cFecha::Instancia().LongToString(cuando.toString(u"yyyyMMdd").toInt()) + cuando.toString(u" HH:mm");
+        const QDate dia = cuando.date();
+        return cFecha::Instancia().LongToString(dia.year() * 10000 + dia.month() * 100 + dia.day()) +
+               cuando.toString(u" HH:mm");
     }
+
+private:
+    // The language in force while the dialog is open.
+    const QLocale idioma_{DesplIdioma == 0 ? QLocale::Spanish : QLocale::Basque};
 };
 
 }  // namespace
