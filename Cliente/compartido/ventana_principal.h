@@ -35,6 +35,8 @@ public:
     // What DeshabilitarMenus and RefrescarMenuPrincipal below do to this window.
     virtual void ApagarMenus() = 0;
     virtual void RefrescarMenus() = 0;
+    // True while the program, ending, closes its windows: none hands over to another then.
+    virtual bool Cerrando() const = 0;
 
     // The windows one window folder opens in another, made by the main window, which knows them
     // all, so that no window folder includes another's windows. The caller fills the record the

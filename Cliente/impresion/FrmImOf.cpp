@@ -269,10 +269,18 @@ void FrmImOf::btnAceptar_Click() {
 void FrmImOf::btnCancelar_Click() { reject(); }
 
 void FrmImOf::done(int resultado) {
+    VentanaPrincipal* principal = VentanaPrincipal::Actual();
+    if (principal && principal->Cerrando()) return QDialog::done(resultado);
     cDecResumen::Instancia().ENTRADA(kEntradaVuelta);
-    if (!DarPaso(this, [](VentanaPrincipal& p) { p.MostrarDeclaraciones(); })) return;
-    // The menus stay off for the declarations window; only the print button was this dialog's.
-    if (VentanaPrincipal* principal = VentanaPrincipal::Actual()) principal->Boton(6)->setVisible(false);
+    if (DarPaso(this, [](VentanaPrincipal& p) { p.MostrarDeclaraciones(); })) {
+        // The menus stay off for the declarations window; only the print button was this dialog's.
+        if (principal) principal->Boton(6)->setVisible(false);
+    } else if (!pasoFallido_) {
+        pasoFallido_ = true;
+        return;
+    }
+    // Asked again while the declarations window still cannot open, the dialog (nothing unsaved in
+    // it) is no trap: it goes back to the main window, whose menus that failed opening turned on.
     QDialog::done(resultado);
 }
 

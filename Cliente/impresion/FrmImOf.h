@@ -30,7 +30,9 @@ public:
     void btnCancelar_Click();
     // However the dialog ends (after printing, Cancel, Escape, its close box) it goes back to the
     // declarations window, the printed declaration selected, and closes only once that window
-    // has opened: one that cannot open leaves the dialog as it was, said once under its caption.
+    // has opened: one that cannot open leaves the dialog as it was, said under its caption; asked
+    // again while it still cannot, the dialog goes back to the main window. While the program
+    // ends, the dialog just closes.
     void done(int resultado) override;
 
     QRadioButton* optTipoImpreso(int indice) const { return optTipoImpreso_[indice]; }
@@ -55,6 +57,7 @@ private:
     QToolButton* PicAce_;
     QToolButton* Piccan_;
     bool OpcionesPresentadas = false;
+    bool pasoFallido_ = false;  // a way out could not open the declarations window
 
     void Disponer();
     void InicializarOpciones();

@@ -390,6 +390,7 @@ void MDI7312::Form_Activate() {
 }
 
 void MDI7312::closeEvent(QCloseEvent* evento) {
+    cerrando_ = true;
     DescargarFormularios(objectName());
     evento->accept();
     FinalizarPrograma();

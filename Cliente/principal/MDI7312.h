@@ -48,6 +48,7 @@ public:
     // The main menu's state as the child windows ask for it (menu_principal.h).
     void ApagarMenus() override;
     void RefrescarMenus() override;
+    bool Cerrando() const override { return cerrando_; }
 
     // The commands of the menus and the toolbar.
     void mnuNuevoDeclarante_Click();
@@ -81,6 +82,7 @@ private:
     QMenu* mnuAyuda_ = nullptr;
     bool primeraActivacion_ = false;
     bool relevo_ = false;  // a child closes for another (CerrarParaOtra)
+    bool cerrando_ = false;
 
     void CrearMenus();
     void CrearBarra();

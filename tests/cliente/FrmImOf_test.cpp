@@ -211,6 +211,15 @@ TEST_F(Dialogo, BotonDeLaBarraMientrasEstaAbiertoYVueltaALasDeclaraciones) {
     QMdiSubWindow* activa = principal.Area()->currentSubWindow();
     ASSERT_NE(activa, nullptr);
     EXPECT_EQ(activa->widget()->objectName(), "FrmDecResumen");
+
+    // The program ending with the dialog open closes it, and opens no declarations window any more.
+    alModal = [&](QDialog& d) {
+        d.show();
+        principal.close();
+        return d.result();
+    };
+    MostrarFrmImOf();
+    for (QMdiSubWindow* sub : principal.Area()->subWindowList()) EXPECT_TRUE(sub->isHidden());
 }
 
 TEST_F(Dialogo, ArchivosPdf) {

@@ -356,6 +356,7 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
         std::function<QWidget*()> abrir;  // null when the row runs in the window it opens
         std::function<void(QWidget*)> salir;
         const char* mensaje;  // %1 the lock's own text
+        bool sigueBloqueado = false;  // the second try meets the lock too
     };
     std::function<void(const Caso&, QWidget*)> probar;
     // Print from the declarations window: the row runs in the dialog while it is shown.
@@ -381,6 +382,8 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
          "Errore bat gertatu da inprimatzean:\n%1\nInprimatutako aleak: 0 / 2"},
         {"print from the declarations, Cancel", 0, nullptr, pulsar("btnCancelar"), "%1"},
         {"print from the declarations, close box", kDesplEuskera, nullptr, cerrar, "%1"},
+        {"print, Cancel twice under a lock", 0, imprimir, pulsar("btnCancelar"), "%1", true},
+        {"print from the declarations, close box twice under a lock", kDesplEuskera, nullptr, cerrar, "%1", true},
     };
     probar = [&](const Caso& c, QWidget* w) {
         ASSERT_NE(w, nullptr);
@@ -405,11 +408,19 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
             EXPECT_EQ(cDecDatos::Instancia().VIA(), "AV");
         }
         QPointer<QWidget> ventanaSalida = w;
-        c.salir(w);
-        Pausa();
+        {
+            auto otro = c.sigueBloqueado ? std::make_unique<OtroPrograma>(Mod()) : nullptr;
+            c.salir(w);
+            Pausa();
+        }
         EXPECT_TRUE(!ventanaSalida || !ventanaSalida->isVisible());
-        EXPECT_EQ(mensajes.size(), 1u);
-        EXPECT_NE(Activa<FrmDecResumen>(), nullptr);
+        EXPECT_EQ(mensajes.size(), c.sigueBloqueado ? 2u : 1u);
+        if (c.sigueBloqueado) {  // back to the main window, its menus on
+            EXPECT_EQ(ventana->Area()->subWindowList().size(), abiertas);
+            EXPECT_EQ(Menus().substr(0, 22), "mnu=11 bot=11111 imp=0");
+        } else {
+            EXPECT_NE(Activa<FrmDecResumen>(), nullptr);
+        }
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
