@@ -164,6 +164,30 @@ std::optional<Field> Buscar(Database& db, const std::string& tabla, const std::s
     return std::nullopt;
 }
 
+struct Dependiente {
+    std::string tipo;  // "index", "view" or "trigger"
+    std::string nombre;
+    std::string sql;
+};
+
+// What is made again after the table is rebuilt, in an order it can be made in: the table's
+// indexes (they go with it), then every view, then every trigger (one may be on a view). The views
+// and triggers are dropped before the table: the engine checks each of them at the rename, and one
+// naming the dropped table (another tool's view of it, a trigger of another table writing to it),
+// or a view naming such a view, would make it refuse.
+std::vector<Dependiente> Dependientes(Database& db, const std::string& tabla) {
+    auto rs = db.OpenRecordset(
+        "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND (type IN ('view', 'trigger') OR "
+        "(type = 'index' AND tbl_name = ? COLLATE NOCASE)) "
+        "ORDER BY CASE type WHEN 'index' THEN 0 WHEN 'view' THEN 1 ELSE 2 END, rowid",
+        {tabla});
+    if (!rs) FalloConsulta(db);
+    std::vector<Dependiente> dependientes;
+    for (; !rs->Eof(); rs->MoveNext())
+        dependientes.push_back({rs->Fields(0).CStr(), rs->Fields(1).CStr(), rs->Fields(2).CStr()});
+    return dependientes;
+}
+
 }  // namespace
 
 std::vector<Field> Fields(Database& db, const std::string& tabla) {
@@ -202,14 +226,7 @@ void AmpliarCampoTexto(Database& db, const std::string& tabla, const std::string
     if (!Unica(db, "SELECT name FROM sqlite_master WHERE name = ? COLLATE NOCASE", {temporal}).empty())
         throw vb::Error(vb::errBaseDatos + SQLITE_ERROR, kOrigen, "Table '" + temporal + "' already exists.");
 
-    // Indexes and triggers go with the table when it is dropped; they are made again after.
-    std::vector<std::string> dependientes;
-    auto rs = db.OpenRecordset(
-        "SELECT sql FROM sqlite_master WHERE type IN ('index', 'trigger') AND tbl_name = ? COLLATE NOCASE "
-        "AND sql IS NOT NULL ORDER BY type, rowid",
-        {tabla});
-    if (!rs) FalloConsulta(db);
-    for (; !rs->Eof(); rs->MoveNext()) dependientes.push_back(rs->Fields(0).CStr());
+    const std::vector<Dependiente> dependientes = Dependientes(db, tabla);
     // A counter keeps its last value, so a deleted key is not handed out again.
     bool conContador = !Unica(db, "SELECT name FROM sqlite_master WHERE name = 'sqlite_sequence'", {}).empty();
     vb::Variant contador;
@@ -225,9 +242,12 @@ void AmpliarCampoTexto(Database& db, const std::string& tabla, const std::string
                Entrecomillar(tabla));
     if (Contar(db, temporal) != Contar(db, tabla))
         throw vb::Error(vb::errBaseDatos + SQLITE_ERROR, kOrigen, "The rows of '" + tabla + "' were not all copied.");
+    // Triggers before views: a trigger on a view goes with it.
+    for (auto d = dependientes.rbegin(); d != dependientes.rend(); ++d)
+        if (d->tipo != "index") db.Execute("DROP " + d->tipo + " IF EXISTS " + Entrecomillar(d->nombre));
     db.Execute("DROP TABLE " + Entrecomillar(tabla));
     db.Execute("ALTER TABLE " + Entrecomillar(temporal) + " RENAME TO " + Entrecomillar(tabla));
-    for (const auto& sql : dependientes) db.Execute(sql);
+    for (const auto& d : dependientes) db.Execute(d.sql);
     if (!contador.IsEmpty()) db.Execute("UPDATE sqlite_sequence SET seq = ? WHERE name = ?", 0, {contador, tabla});
     if (FieldDe(db, tabla, campo).Size != tamano)
         throw vb::Error(vb::errBaseDatos + SQLITE_ERROR, kOrigen, "Field '" + campo + "' could not be widened.");

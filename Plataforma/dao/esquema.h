@@ -26,9 +26,10 @@ bool TieneCampo(Database& db, const std::string& tabla, const std::string& campo
 // Appends a nullable text field of `tamano` characters whose default is the empty text.
 void AnadirCampoTexto(Database& db, const std::string& tabla, const std::string& campo, int tamano);
 
-// Gives a text field a new size, keeping every row, the column order and the table's indexes
-// and triggers. The engine cannot change a column's type, so the table is rebuilt under a
-// working name and renamed back, all in one transaction: on any failure nothing has changed.
+// Gives a text field a new size, keeping every row, the column order, the table's indexes and
+// triggers, and the views and other tables' triggers that name it. The engine cannot change a
+// column's type, so the table is rebuilt under a working name and renamed back, all in one
+// transaction: on any failure nothing has changed.
 // Must not be called inside an open transaction.
 void AmpliarCampoTexto(Database& db, const std::string& tabla, const std::string& campo, int tamano);
 

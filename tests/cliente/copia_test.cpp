@@ -783,12 +783,34 @@ TEST_F(Copia, RestaurarEnElOtroIdiomaCambiaLosTitulos) {
     EXPECT_EQ(v.Boton(1)->toolTip(), LoadResString(10113));
 }
 
+// Also one another tool gave a view of the detail table and a trigger writing to it.
 TEST_F(Copia, UnaCopiaDeUnaVersionAnteriorSeActualizaAlRestaurar) {
+    const std::string otraHerramienta =
+        "INSERT INTO T02_COMUNDECLA (T02_CSDE, T02_MODELO) VALUES (1, '731');"
+        "INSERT INTO T03_731DECLA (T03_CSDE, T03_RESUL) VALUES (1, 250);"
+        "CREATE VIEW V_RESULTADOS AS SELECT T03_CSDE, T03_RESUL FROM T03_731DECLA;"
+        "CREATE TRIGGER TR_BORRAR AFTER DELETE ON T02_COMUNDECLA BEGIN "
+        "DELETE FROM T03_731DECLA WHERE T03_CSDE = OLD.T02_CSDE; END;";
+    const struct {
+        const char* fixtura;
+        std::string sql;
+    } casos[] = {{"mod_sin_cc.sql", ""}, {"mod_sin_cc.sql", otraHerramienta}, {"mod_cc20.sql", otraHerramienta}};
     MDI7312& v = Abrir();
     QDir().mkpath(CarpetaCopias());
-    dao::CrearBaseDesdeSql(Copia_().toStdString(), LeerTexto(std::string(OXALDE_DIR_FIXTURAS) + "/mod_sin_cc.sql"));
-    EXPECT_TRUE(RestaurarCopiaSeguridad(v));
-    EXPECT_EQ(Valor("SELECT COUNT(*) FROM pragma_table_info('T03_731DECLA') WHERE name = 'T03_CC'").CLng(), 1);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.fixtura + std::string(caso.sql.empty() ? "" : " with a view and a trigger"));
+        dao::CrearBaseDesdeSql(Copia_().toStdString(),
+                               LeerTexto(std::string(OXALDE_DIR_FIXTURAS) + "/" + caso.fixtura) + caso.sql);
+        mensajes.clear();
+        EXPECT_TRUE(RestaurarCopiaSeguridad(v));
+        EXPECT_EQ(mensajes.size(), 1u) << "the question alone";
+        EXPECT_EQ(Valor("SELECT type FROM pragma_table_info('T03_731DECLA') WHERE name = 'T03_CC'").CStr(),
+                  "VARCHAR(24)");
+        if (caso.sql.empty()) continue;
+        EXPECT_EQ(Valor("SELECT T03_RESUL FROM V_RESULTADOS WHERE T03_CSDE = 1").CDbl(), 250);
+        Sql("DELETE FROM T02_COMUNDECLA WHERE T02_CSDE = 1");
+        EXPECT_EQ(Valor("SELECT count(*) FROM T03_731DECLA").CLng(), 0) << "the trigger fires";
+    }
 }
 
 }  // namespace

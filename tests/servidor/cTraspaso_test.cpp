@@ -57,6 +57,7 @@ protected:
             r[rs->Fields(0).CLng()] = rs->Fields(1);
         return r;
     }
+    vb::Variant Valor(const std::string& sql) { return prueba::Lectura(bd.Mod()).Valor(sql); }
     dao::Field CampoCuenta() {
         prueba::Lectura l(bd.Mod());
         auto campos = dao::Fields(l.BD(), "T03_731DECLA");
@@ -139,6 +140,43 @@ TEST_F(Traspaso, UnFalloAlAmpliarNoPierdeNada) {
     EXPECT_THROW(Ejecutar(), vb::Error);
     EXPECT_EQ(LeerTexto(bd.Mod()), antes);
     EXPECT_EQ(CampoCuenta().Size, 20);
+}
+
+// Another tool's view of the table (and a view of that view), or a trigger of another table
+// deleting from it: whether the upgrade widens the column or adds it, they stay as they were,
+// read the rows and fire.
+TEST_F(Traspaso, LasVistasYDisparadoresQueNombranLaTablaSeConservan) {
+    const std::string vistas =
+        "CREATE VIEW V_RESULTADOS AS SELECT T03_CSDE, T03_RESUL FROM T03_731DECLA;"
+        "CREATE VIEW V_TOTAL AS SELECT sum(T03_RESUL) FROM V_RESULTADOS;";
+    const std::string disparador =
+        "CREATE TRIGGER TR_BORRAR AFTER DELETE ON T02_COMUNDECLA BEGIN "
+        "DELETE FROM T03_731DECLA WHERE T03_CSDE = OLD.T02_CSDE; END;";
+    const std::string objetos = "SELECT group_concat(sql, ';') FROM sqlite_master WHERE type IN ('view', 'trigger')";
+    for (const char* fixtura : {"mod_cc20.sql", "mod_sin_cc.sql"}) {
+        for (const std::string& otros : {vistas, disparador, vistas + disparador}) {
+            SCOPED_TRACE(fixtura + (" " + otros));
+            const bool conVista = otros.find("VIEW") != std::string::npos;
+            const bool conDisparador = otros.find("TRIGGER") != std::string::npos;
+            Desde(fixtura);
+            Sql("INSERT INTO T02_COMUNDECLA (T02_CSDE, T02_MODELO) VALUES (1, '731'), (2, '731');"
+                "INSERT INTO T03_731DECLA (T03_CSDE, T03_RESUL) VALUES (1, 1000.5), (2, 20);" +
+                otros);
+            const std::string antes = Volcado();
+            const vb::Variant objetosAntes = Valor(objetos);
+
+            EXPECT_FALSE(Ejecutar());
+            EXPECT_EQ(CampoCuenta().Size, 24);
+            EXPECT_EQ(Volcado(), antes);
+            EXPECT_EQ(Valor(objetos), objetosAntes);
+            if (conVista) {
+                EXPECT_EQ(Valor("SELECT group_concat(T03_RESUL) FROM V_RESULTADOS").CStr(), "1000.5,20.0");
+                EXPECT_EQ(Valor("SELECT * FROM V_TOTAL").CDbl(), 1020.5);
+            }
+            Sql("DELETE FROM T02_COMUNDECLA WHERE T02_CSDE = 1");
+            EXPECT_EQ(Valor("SELECT count(*) FROM T03_731DECLA").CLng(), conDisparador ? 1 : 2);
+        }
+    }
 }
 
 // A column the engine refuses to add is said; the upgrade goes on and fails at the column's look-up.
