@@ -91,6 +91,7 @@ enum IdCadena : int {
     kIdMsgBaseNoEncontrada = 9101,
     kIdMsgBaseNoValida = 9102,
     kIdMsgSinEscritura = 9103,
+    kIdMsgSinEscrituraParaActualizar = 9420,
     kIdMsgBaseEnUso = 9104,
     kIdMsgArchivoEnUso = 9105,
     kIdMsgGuardadoAMedias = 9106,  // the file and its folder may not be written

@@ -8,6 +8,7 @@
 #include "actualizacion/cActOnline.h"
 #include "actualizacion/FrmVersionCheck.h"
 #include "com/com.h"
+#include "compartido/biblioteca.h"
 #include "compartido/cadenas.h"
 #include "compartido/CEntrada.h"
 #include "compartido/general.h"
@@ -42,9 +43,29 @@ void ComprobarBase(const QString& ruta, const ResultadoComprobacion& r) {
     if (r.defecto != DefectoCopia::Ninguno) throw ErrorArranque(TextoArranque(ruta, r));
 }
 
+std::shared_ptr<brunsel::cTraspaso> NuevoTraspaso() {
+    auto traspaso = com::CreateObject<brunsel::cTraspaso>("Brunsel.cTraspaso");
+    traspaso->mdbmod(RutaBDModificable.toStdString());
+    traspaso->mdblec(RutaBDLectura.toStdString());
+    traspaso->mdbPath(RutaTablas.toStdString());
+    return traspaso;
+}
+
+// A text naming the file in the language stored in the user's database; in both while none has
+// been chosen yet.
+QString TextoEnIdiomaGuardado(int id, const QString& archivo) {
+    const QString letra = QString::fromStdString(DatosGeneral(RutaBDModificable)->ObtenerIdioma());
+    if (letra != kCastellano && letra != kEuskera) return TextoBilingue(id, archivo);
+    return Cadena(id, DesplazamientoIdioma(letra)).arg(QDir::toNativeSeparators(archivo));
+}
+
+// A database that cannot be written runs read-only, said once per file or folder. One of an older
+// layout that the upgrade would have to write cannot be used at all: that alone is said.
 void AvisarSoloLectura(const QString& ruta) {
     const QStringList sin = SinPermisoEscritura(ruta);
     BaseSinEscritura = !sin.isEmpty();
+    if (BaseSinEscritura && NuevoTraspaso()->TieneQueEscribir())
+        throw ErrorArranque(TextoEnIdiomaGuardado(kIdMsgSinEscrituraParaActualizar, ruta));
     for (const QString& archivo : sin) MsgBox(TextoBilingue(kIdMsgSinEscritura, archivo), vbExclamation);
 }
 
@@ -115,14 +136,7 @@ void ComprobarBasesDatos() {
 bool Traspaso() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        bool terminar = false;
-        {
-            auto traspaso = com::CreateObject<brunsel::cTraspaso>("Brunsel.cTraspaso");
-            traspaso->mdbmod(RutaBDModificable.toStdString());
-            traspaso->mdblec(RutaBDLectura.toStdString());
-            traspaso->mdbPath(RutaTablas.toStdString());
-            terminar = traspaso->Traspaso();
-        }
+        const bool terminar = NuevoTraspaso()->Traspaso();
         QGuiApplication::restoreOverrideCursor();
         return terminar;
     } catch (const vb::Error& e) {

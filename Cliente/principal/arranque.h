@@ -40,7 +40,8 @@ void EstablecerRutasBD();
 // short is first rolled back by the engine, so a crash does not lock the user out; one that cannot
 // be rolled back for want of write permission is said as such. A file that another program keeps
 // locked beyond the engine's wait is said to be in use. A user's database that cannot be written
-// is said at once (changes will not be saved) and start-up goes on.
+// is said at once (changes will not be saved) and start-up goes on; one that the upgrade would
+// have to write ends it (ErrorArranque, in the language stored in it).
 void ComprobarBasesDatos();
 // Brings the user's database up to date in place; answers what the library answers.
 // An error comes back with "MDI7312.Traspaso" before its description.

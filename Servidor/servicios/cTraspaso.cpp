@@ -54,24 +54,63 @@ void GuardarIbanes(dao::Database& db, const Cambios& cambios) {
     t.Confirmar();
 }
 
+// The old accounts of `mdbmod` to store as IBANs, checked against the banks of `mdblec`.
+Cambios CuentasPorConvertir(const std::string& mdblec, const std::string& mdbmod) {
+    auto& cn = ConexionDAO();
+    cn.InicializaBD(mdblec);
+    vb::Variant bancos = RellenarBancos();
+    cn.InicializaBD(mdbmod);
+    // Only a trimmed 20-digit account can ever be rewritten, so only those rows are read:
+    // this runs at every start, on every stored declaration.
+    auto rs = cn.openRecordset(
+        "Select T03_CSDE, T03_CC From T03_731DECLA "
+        "Where length(trim(T03_CC)) = 20 And trim(T03_CC) Not Glob '*[^0-9]*'");
+    Requerir(rs);
+    auto& componente = NuevoComponente();
+
+    Cambios cambios;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const vb::Variant& cc = rs->Fields(1);
+        if (cc.IsNull()) continue;
+        std::string cuenta = cc.CStr();
+        std::string comprobada = cuenta;
+        if (componente.validarIbanYCta(bancos, comprobada, false, false) || vb::Trim(cuenta).empty()) continue;
+        std::string iban = IbanDeCuentaAntigua(componente, cuenta);
+        if (!iban.empty()) cambios.emplace_back(rs->Fields(0), iban);
+    }
+    rs->Close();
+    cn.Cerrar();
+    return cambios;
+}
+
+// Both connections are closed however a run ends, and none is kept for later operations: the
+// file upgraded may be a scratch copy about to be deleted.
+struct Cierre {
+    std::shared_ptr<dao::Database>& db;
+    ~Cierre() {
+        if (db) db->Close();
+        db.reset();
+        ConexionDAO().Cerrar();
+        ConexionDAO().Soltar();
+    }
+};
+
 }  // namespace
 
 bool cTraspaso::Traspaso() {
-    // Both connections are closed however the run ends, and none is kept for later operations:
-    // the file upgraded may be a scratch copy about to be deleted.
-    struct Cierre {
-        std::shared_ptr<dao::Database>& db;
-        ~Cierre() {
-            if (db) db->Close();
-            db.reset();
-            ConexionDAO().Cerrar();
-            ConexionDAO().Soltar();
-        }
-    } cierre{db_};
+    const Cierre cierre{db_};
     db_ = dao::DBEngine::Instancia().OpenDatabase(mdbmod_, false, false, "");
     VerificarCampo(kCampo);
     ConvertirCuentasIban();
     return false;
+}
+
+bool cTraspaso::TieneQueEscribir() {
+    const Cierre cierre{db_};
+    db_ = dao::DBEngine::Instancia().OpenDatabase(mdbmod_, false, true, "");
+    if (!dao::TieneCampo(*db_, kTabla, kCampo) || dao::FieldDe(*db_, kTabla, kCampo).Size == kTamanoAntiguo)
+        return true;
+    return !CuentasPorConvertir(mdblec_, mdbmod_).empty();
 }
 
 void cTraspaso::VerificarCampo(const std::string& nombre) {
@@ -100,33 +139,7 @@ void cTraspaso::AmpliarCampoCuenta() {
 
 void cTraspaso::ConvertirCuentasIban() {
     if (dao::FieldDe(*db_, kTabla, kCampo).Size == kTamanoAntiguo) AmpliarCampoCuenta();
-
-    auto& cn = ConexionDAO();
-    cn.InicializaBD(mdblec_);
-    vb::Variant bancos = RellenarBancos();
-    cn.InicializaBD(mdbmod_);
-    // Only a trimmed 20-digit account can ever be rewritten, so only those rows are read:
-    // this runs at every start, on every stored declaration.
-    auto rs = cn.openRecordset(
-        "Select T03_CSDE, T03_CC From T03_731DECLA "
-        "Where length(trim(T03_CC)) = 20 And trim(T03_CC) Not Glob '*[^0-9]*'");
-    Requerir(rs);
-    auto& componente = NuevoComponente();
-
-    Cambios cambios;
-    for (; !rs->Eof(); rs->MoveNext()) {
-        const vb::Variant& cc = rs->Fields(1);
-        if (cc.IsNull()) continue;
-        std::string cuenta = cc.CStr();
-        std::string comprobada = cuenta;
-        if (componente.validarIbanYCta(bancos, comprobada, false, false) || vb::Trim(cuenta).empty()) continue;
-        std::string iban = IbanDeCuentaAntigua(componente, cuenta);
-        if (!iban.empty()) cambios.emplace_back(rs->Fields(0), iban);
-    }
-    rs->Close();
-    cn.Cerrar();
-
-    GuardarIbanes(*db_, cambios);
+    GuardarIbanes(*db_, CuentasPorConvertir(mdblec_, mdbmod_));
 }
 
 }  // namespace brunsel

@@ -19,6 +19,9 @@ public:
     // step that failed (the schema change and the account rewrite are each one transaction).
     // The column that cannot be added is first said to the user (MostrarAvisoCritico).
     bool Traspaso();
+    // Whether Traspaso would write to the database: the account column to add or to widen, or an
+    // old account to store as an IBAN. Reads only, so it answers for a file that cannot be written.
+    bool TieneQueEscribir();
 
 private:
     std::string mdblec_;

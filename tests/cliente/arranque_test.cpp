@@ -377,6 +377,51 @@ TEST_F(Inicio, UnaBaseDeSoloLecturaSeAvisaAlArrancarYNadaMas) {
     EXPECT_EQ(prueba::Leer(mod), antes);
 }
 
+// A read-only database that the upgrade would have to write (the account column to add or to
+// widen, an old account to store as an IBAN): one message, in the language stored (both while none
+// was chosen), naming the file; the program ends with a failure status and nothing is changed.
+TEST_F(Inicio, UnaBaseAntiguaDeSoloLecturaSeDiceUnaVezYElProgramaTermina) {
+    const struct {
+        const char* caso;
+        const char* fixtura;  // nullptr: the current layout
+        QString idioma;
+    } casos[] = {{"no account column", "mod_sin_cc.sql", "E"},
+                 {"account column 20 wide", "mod_cc20.sql", "C"},
+                 {"an old account stored", nullptr, "E"},
+                 {"no language chosen yet", "mod_cc20.sql", ""}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        QDir(Tablas()).removeRecursively();
+        PrepararArranque();
+        const std::string mod = Mod().toStdString();
+        if (caso.fixtura) {
+            dao::CrearBaseDesdeSql(mod, LeerTexto(std::string(OXALDE_DIR_FIXTURAS) + "/" + caso.fixtura));
+        } else {
+            BdPrueba::Ejecutar(mod,
+                               "INSERT INTO T02_COMUNDECLA (T02_CSDE, T02_MODELO) VALUES (1, '731');"
+                               "INSERT INTO T03_731DECLA (T03_CSDE, T03_CC) VALUES (1, '" +
+                                   prueba::IbanValido().mid(4).toStdString() + "')");
+        }
+        BdPrueba::Ejecutar(
+            mod, "UPDATE T00_GENERAL SET T00_ActOnline = 0, T00_Idioma = '" + caso.idioma.toStdString() + "'");
+        const auto antes = Contenidos();
+        SoloLectura(true);
+        const QStringList avisos = ArrancarSujetoAModos();
+        SoloLectura(false);
+        ASSERT_EQ(avisos.size(), 3) << avisos.join(" | ").toStdString();
+        EXPECT_EQ(avisos[0], Nombre(Arranque::Fallo));
+        const QString archivo = QDir::toNativeSeparators(Mod());
+        const QString texto =
+            caso.idioma.isEmpty()
+                ? TextoBilingue(kIdMsgSinEscrituraParaActualizar, Mod())
+                : LoadResString(kIdMsgSinEscrituraParaActualizar + (caso.idioma == "E" ? kDesplEuskera : 0))
+                      .arg(archivo);
+        EXPECT_EQ(avisos[2], QString::number(vbCritical) + " " + texto);
+        EXPECT_TRUE(texto.contains(archivo));
+        EXPECT_EQ(Cambiados(antes).join(", ").toStdString(), "");
+    }
+}
+
 // A save killed at its commit leaves the new rows written and the journal that undoes them beside
 // the file. Start-up lets the engine roll it back and runs with the last completed save, for
 // either database.
