@@ -151,6 +151,12 @@ bool SinPoderEscribir(const vb::Error& e) {
     return clase == ClaseMotor::GuardadoCortado || clase == ClaseMotor::SoloLectura || clase == ClaseMotor::SinAcceso;
 }
 
+// Gives a scratch copy in the folder `carpeta` its mode; a failure is raised naming that folder,
+// before the copy takes anyone's place.
+void DarModo(const QString& copia, mode_t modo, const QString& carpeta) {
+    if (chmod(QFile::encodeName(copia).constData(), modo) != 0) FalloDeArchivo(errno, std::strerror(errno), carpeta);
+}
+
 // The file as the engine makes it of what lies beside it, where the engine may write: the file
 // and its companions copied into the scratch folder, each only its owner may read and write, and
 // read there, which rolls the journal back into the copy or writes the log into it. Whatever the
@@ -158,11 +164,12 @@ bool SinPoderEscribir(const vb::Error& e) {
 // not read in is raised with what it met.
 QString EnteraAparte(const QString& ruta, const CarpetaTrabajo& trabajo) {
     const QString copia = trabajo.Ruta(QStringLiteral("entera"));
+    const QString carpeta = QFileInfo(ruta).path();
     for (const char* sufijo : {"", "-journal", "-wal"}) {
         const QString de = ruta + QLatin1String(sufijo), a = copia + QLatin1String(sufijo);
         if (*sufijo && !QFileInfo(de).isFile()) continue;
-        CopiarArchivo(de, a, QFileInfo(ruta).path());
-        chmod(QFile::encodeName(a).constData(), S_IRUSR | S_IWUSR);
+        CopiarArchivo(de, a, carpeta);
+        DarModo(a, S_IRUSR | S_IWUSR, carpeta);
     }
     try {
         const Conexion entera(copia, SQLITE_OPEN_READWRITE, ruta);
@@ -179,12 +186,14 @@ QString EnteraAparte(const QString& ruta, const CarpetaTrabajo& trabajo) {
 void PonerEntera(const QString& ruta, const CarpetaTrabajo& trabajo) {
     struct stat modo {};
     if (stat(QFile::encodeName(ruta).constData(), &modo) != 0) FalloDeArchivo(errno, std::strerror(errno), ruta);
+    const QString carpeta = QFileInfo(ruta).path();
     const QString entera = EnteraAparte(ruta, trabajo);
-    chmod(QFile::encodeName(entera).constData(), modo.st_mode & 07777);
+    Pasar(Paso::ModoEntera);
+    DarModo(entera, modo.st_mode & 07777, carpeta);
     Pasar(Paso::MoverEntera);
     MoverEnSuSitio(entera, ruta);
     Pasar(Paso::SincronizarEntera);
-    SincronizarCarpeta(QFileInfo(ruta).absolutePath());
+    SincronizarCarpeta(carpeta);
 }
 
 // The earlier file made whole before it goes, so that a kill before the new one takes its place
@@ -195,11 +204,9 @@ void PonerEntera(const QString& ruta, const CarpetaTrabajo& trabajo) {
 // A file the engine cannot write is made whole aside when something lies beside it to be read
 // in; whatever else the engine meets (not a database, damaged) leaves it as it is: it is being
 // replaced anyway, and a copy aside would only meet the same.
-// The engine follows links: what it reads in lies beside the file a link leads to.
 std::unique_ptr<Conexion> SujetarAnterior(const QString& dada, const CarpetaTrabajo& trabajo) {
     if (!Existe(dada)) return nullptr;
-    const QString canonica = QFileInfo(dada).canonicalFilePath();
-    const QString& ruta = canonica.isEmpty() ? dada : canonica;
+    const QString ruta = RutaReal(dada);
     try {
         auto anterior = std::make_unique<Conexion>(ruta, SQLITE_OPEN_READWRITE, ruta);
         if (const int rc = anterior->Sujetar(); rc != SQLITE_OK) anterior->Fallo(rc);

@@ -447,6 +447,39 @@ TEST_F(Copia, UnArchivoSustituidoSeVaConSuDiario) {
         sqlite3_close(otro);
         EXPECT_EQ(Abierta(Copia_(), false), "ok|0");
     }
+    // The read-only earlier backup made whole aside cannot be given its mode (its copy there has
+    // become a link that leads nowhere): the backup fails, naming the folder, and the earlier file
+    // stays as it was, with its mode and its journal.
+    Escribir(Copia_(), grande);
+    MatarAlConfirmar([this] { BdPrueba::Ejecutar(Copia_().toStdString(), "DELETE FROM T01_DECLARANTES"); });
+    QFile::setPermissions(Copia_(), QFileDevice::ReadOwner);
+    const QByteArray antes = prueba::Leer(Copia_());
+    const QByteArray antesDiario = prueba::Leer(Copia_() + "-journal");
+    const auto modo = QFile::permissions(Copia_());
+    const QStringList copias = Archivos(CarpetaCopias());
+    const QString visto = prueba::SinSaltarPermisos([this] {
+        const costura::Enganche enganche({.alPaso = [](costura::Paso paso) {
+            if (paso != costura::Paso::ModoEntera) return;
+            QStringList enteras;
+            for (QDirIterator it(CarpetaCopias(), {"entera"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+                 it.hasNext();)
+                enteras << it.next();
+            for (const QString& entera : enteras) {
+                QFile::remove(entera);
+                QFile::link(entera + "-ninguna", entera);
+            }
+        }});
+        Componente(true)->CrearBackup();
+        return mensajes.back().texto;
+    });
+    EXPECT_EQ(visto.toStdString(),
+              (LoadResString(kIdMsgCopiaFallida) + "\n" +
+               LoadResString(kIdMsgSinAccesoCopia).arg(QDir::toNativeSeparators(QDir::cleanPath(CarpetaCopias()))))
+                  .toStdString());
+    EXPECT_EQ(prueba::Leer(Copia_()), antes);
+    EXPECT_EQ(QFile::permissions(Copia_()), modo);
+    EXPECT_EQ(prueba::Leer(Copia_() + "-journal"), antesDiario);
+    EXPECT_EQ(Archivos(CarpetaCopias()), copias);
 }
 
 // A database damaged on the disk (a table's page overwritten): the engine copies its pages as they
