@@ -144,11 +144,19 @@ bool ConAlgoQueLeer(const QString& ruta) {
     return dao::DiarioPorDeshacer(QFile::encodeName(ruta).toStdString()) || (log.isFile() && log.size() > 0);
 }
 
-// Whether the engine could not write the file: a read-only file beside a journal to roll back
-// (SQLITE_READONLY_ROLLBACK), any other write refused, or a journal or log it may not open.
-bool SinPoderEscribir(const vb::Error& e) {
-    const ClaseMotor clase = ClaseMotorDe(e);
-    return clase == ClaseMotor::GuardadoCortado || clase == ClaseMotor::SoloLectura || clase == ClaseMotor::SinAcceso;
+// Whether the engine could not write the file `ruta`: a read-only file beside a journal to roll
+// back (SQLITE_READONLY_ROLLBACK), any other write refused, a journal or log it may not open, or a
+// file this user may not write, which it opens for reading only and then fails to lock in the
+// write-ahead-log mode (SQLITE_IOERR_LOCK).
+bool SinPoderEscribir(const vb::Error& e, const QString& ruta) {
+    switch (ClaseMotorDe(e)) {
+        case ClaseMotor::GuardadoCortado:
+        case ClaseMotor::SoloLectura:
+        case ClaseMotor::SinAcceso: return true;
+        case ClaseMotor::EntradaSalida:
+            return faccessat(AT_FDCWD, QFile::encodeName(ruta).constData(), W_OK, AT_EACCESS) != 0;
+        default: return false;
+    }
 }
 
 // Gives a scratch copy in the folder `carpeta` its mode; a failure is raised naming that folder,
@@ -213,7 +221,7 @@ std::unique_ptr<Conexion> SujetarAnterior(const QString& dada, const CarpetaTrab
         return anterior;
     } catch (const vb::Error& e) {
         if (ClaseMotorDe(e) == ClaseMotor::Bloqueo) throw;
-        if (SinPoderEscribir(e) && ConAlgoQueLeer(ruta)) PonerEntera(ruta, trabajo);
+        if (SinPoderEscribir(e, ruta) && ConAlgoQueLeer(ruta)) PonerEntera(ruta, trabajo);
     }
     return nullptr;
 }
