@@ -190,11 +190,14 @@ QString EnteraAparte(const QString& ruta, const CarpetaTrabajo& trabajo) {
 
 // A file the engine may not make whole where it lies (read-only, or its journal) is made whole
 // aside and takes its place, with its mode, in one step: the journal still beside it then holds
-// only what the file already holds, and rolling it back again changes nothing.
-void PonerEntera(const QString& ruta, const CarpetaTrabajo& trabajo) {
+// only what the file already holds, and rolling it back again changes nothing. Aside means in a
+// scratch folder beside the file itself, which may lie on another disk than a link to it: a file
+// is moved in one step only within one disk.
+void PonerEntera(const QString& ruta) {
     struct stat modo {};
     if (stat(QFile::encodeName(ruta).constData(), &modo) != 0) FalloDeArchivo(errno, std::strerror(errno), ruta);
     const QString carpeta = QFileInfo(ruta).path();
+    const CarpetaTrabajo trabajo(carpeta);
     const QString entera = EnteraAparte(ruta, trabajo);
     Pasar(Paso::ModoEntera);
     DarModo(entera, modo.st_mode & 07777, carpeta);
@@ -212,7 +215,7 @@ void PonerEntera(const QString& ruta, const CarpetaTrabajo& trabajo) {
 // A file the engine cannot write is made whole aside when something lies beside it to be read
 // in; whatever else the engine meets (not a database, damaged) leaves it as it is: it is being
 // replaced anyway, and a copy aside would only meet the same.
-std::unique_ptr<Conexion> SujetarAnterior(const QString& dada, const CarpetaTrabajo& trabajo) {
+std::unique_ptr<Conexion> SujetarAnterior(const QString& dada) {
     if (!Existe(dada)) return nullptr;
     const QString ruta = RutaReal(dada);
     try {
@@ -221,7 +224,7 @@ std::unique_ptr<Conexion> SujetarAnterior(const QString& dada, const CarpetaTrab
         return anterior;
     } catch (const vb::Error& e) {
         if (ClaseMotorDe(e) == ClaseMotor::Bloqueo) throw;
-        if (SinPoderEscribir(e, ruta) && ConAlgoQueLeer(ruta)) PonerEntera(ruta, trabajo);
+        if (SinPoderEscribir(e, ruta) && ConAlgoQueLeer(ruta)) PonerEntera(ruta);
     }
     return nullptr;
 }
@@ -246,7 +249,7 @@ void ApartarAcompanantes(const QString& ruta, const CarpetaTrabajo& trabajo) {
 void Reemplazar(const QString& temporal, const QString& destino, const CarpetaTrabajo& trabajo) {
     const QString carpeta = QFileInfo(destino).absolutePath();
     Pasar(Paso::SujetarAnterior);
-    const auto anterior = SujetarAnterior(destino, trabajo);
+    const auto anterior = SujetarAnterior(destino);
     Pasar(Paso::ApartarAcompanantes);
     ApartarAcompanantes(destino, trabajo);
     Pasar(Paso::SincronizarApartado);

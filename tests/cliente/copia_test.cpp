@@ -2,10 +2,12 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -501,6 +503,52 @@ TEST_F(Copia, UnArchivoSustituidoSeVaConSuDiario) {
     EXPECT_EQ(QFile::permissions(Copia_()), modo);
     EXPECT_EQ(prueba::Leer(Copia_() + "-journal"), antesDiario);
     EXPECT_EQ(Archivos(CarpetaCopias()), copias);
+}
+
+// The earlier backup a link to a read-only file on another disk, with the journal of another tool's
+// write into it cut short beside it: that file is made whole beside itself, from where it moves
+// into place in one step, and the new backup takes the link's place. Nothing is left on that disk.
+TEST_F(Copia, UnaCopiaAnteriorEnlazadaAOtroDiscoSeSustituye) {
+    QTemporaryDir otroDisco(QStringLiteral("/dev/shm/oxalde-prueba-XXXXXX"));
+    struct stat aqui {};
+    struct stat alli {};
+    if (!otroDisco.isValid() || stat(QFile::encodeName(RutaTablas).constData(), &aqui) != 0 ||
+        stat(QFile::encodeName(otroDisco.path()).constData(), &alli) != 0 || aqui.st_dev == alli.st_dev)
+        GTEST_SKIP() << "/dev/shm is no second file system here";
+    Declarantes(2);
+    Componente(true)->CrearBackup();
+    const QString destino = otroDisco.filePath("7312Mod_Bak.mdb");
+    ASSERT_TRUE(QFile::rename(Copia_(), destino));
+    MatarAlConfirmar([&] { BdPrueba::Ejecutar(destino.toStdString(), "DELETE FROM T01_DECLARANTES"); });
+    QFile::setPermissions(destino, QFileDevice::ReadOwner);
+    ASSERT_TRUE(QFile::link(destino, Copia_()));
+    Declarantes(1);
+    // One killed while that file is made whole leaves a scratch folder beside it, which the next
+    // backup removes.
+    if (fork() == 0) {
+        if (!prueba::SujetarAModos()) _exit(3);
+        const costura::Enganche enganche({.alPaso = [](costura::Paso paso) {
+            if (paso == costura::Paso::ModoEntera) raise(SIGKILL);
+        }});
+        Componente(true)->CrearBackup();
+        _exit(0);
+    }
+    int estado = 0;
+    wait(&estado);
+    ASSERT_TRUE(WIFSIGNALED(estado));
+    ASSERT_EQ(QDir(otroDisco.path()).entryList({".oxalde-trabajo-*"}, QDir::Dirs | QDir::Hidden).size(), 1);
+    const QString ultimo = prueba::SinSaltarPermisos([this] {
+        Componente(true)->CrearBackup();
+        return mensajes.back().texto;
+    });
+    // The question, and no failure after it.
+    EXPECT_EQ(ultimo.toStdString(), LoadResString(kIdMsgCopiaExiste).toStdString());
+    EXPECT_FALSE(QFileInfo(Copia_()).isSymLink());
+    EXPECT_EQ(Abierta(Copia_(), true), "ok|3");
+    EXPECT_EQ(Abierta(destino, false), "ok|2");
+    EXPECT_EQ(QDir(otroDisco.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"7312Mod_Bak.mdb", "7312Mod_Bak.mdb-journal"}));
+    EXPECT_EQ(Archivos(CarpetaCopias()), QStringList{"7312Mod_Bak.mdb"});
 }
 
 // A database damaged on the disk (a table's page overwritten): the engine copies its pages as they
