@@ -483,14 +483,11 @@ TEST_F(Copia, UnArchivoSustituidoSeVaConSuDiario) {
     const QString visto = prueba::SinSaltarPermisos([this] {
         const costura::Enganche enganche({.alPaso = [](costura::Paso paso) {
             if (paso != costura::Paso::ModoEntera) return;
-            QStringList enteras;
-            for (QDirIterator it(CarpetaCopias(), {"entera"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-                 it.hasNext();)
-                enteras << it.next();
-            for (const QString& entera : enteras) {
-                QFile::remove(entera);
-                QFile::link(entera + "-ninguna", entera);
-            }
+            const QString entera =
+                QDirIterator(CarpetaCopias(), {"entera"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories)
+                    .next();
+            QFile::remove(entera);
+            QFile::link(entera + "-ninguna", entera);
         }});
         Componente(true)->CrearBackup();
         return mensajes.back().texto;
