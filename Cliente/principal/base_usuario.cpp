@@ -156,8 +156,7 @@ constexpr int kIntentos = 3;
 
 // The engine follows links: the journal it rolls back lies beside the file a link leads to.
 Apartado DeshacerSiHayDiario(const QString& dada, Faltas faltas) {
-    const QString canonica = QFileInfo(dada).canonicalFilePath();
-    const QString& ruta = canonica.isEmpty() ? dada : canonica;
+    const QString ruta = RutaReal(dada);
     const std::string archivo = QFile::encodeName(ruta).toStdString();
     for (int intento = 0; intento < kIntentos; ++intento) {
         if (!dao::DiarioPorDeshacer(archivo) || !dao::PuedeDeshacerDiario(archivo)) return {};

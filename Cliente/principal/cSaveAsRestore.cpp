@@ -31,7 +31,12 @@ QString NombreBaseAnterior(const QString& ruta) {
 }
 
 void BorrarRestosJuntoA(const QString& base, const QString& copia) {
-    BorrarRestosDeTrabajo({QFileInfo(base).path(), QFileInfo(copia).path()});
+    // A file reached through a link is made whole beside the file the link leads to.
+    QStringList carpetas;
+    for (const QString& archivo : {base, NombreBaseAnterior(base), copia})
+        carpetas << QFileInfo(archivo).path() << QFileInfo(RutaReal(archivo)).path();
+    carpetas.removeDuplicates();
+    BorrarRestosDeTrabajo(carpetas);
     // What the earlier copy code left when cut short: "<file>.tmp" and its journal.
     for (const QString& destino : {NombreBaseAnterior(base), copia})
         for (const QString& resto : {destino + QStringLiteral(".tmp"), destino + QStringLiteral(".tmp-journal")})

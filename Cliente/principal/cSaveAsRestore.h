@@ -78,7 +78,8 @@ private:
 QString NombreBaseAnterior(const QString& ruta);
 
 // Removes what backups and restores cut short left beside the user's database `base` and the
-// backup `copia`: the scratch folders no running copy holds, and "<file>.tmp" and its
+// backup `copia`: the scratch folders no running copy holds (beside the files that they and the
+// "_Anterior" copy lead to, where they are links, too), and "<file>.tmp" and its
 // "-journal" of the earlier copy code beside the "_Anterior" copy and the backup (only those
 // names, and a link under one of them as a name, never what it points at).
 void BorrarRestosJuntoA(const QString& base, const QString& copia);

@@ -144,11 +144,25 @@ bool ConAlgoQueLeer(const QString& ruta) {
     return dao::DiarioPorDeshacer(QFile::encodeName(ruta).toStdString()) || (log.isFile() && log.size() > 0);
 }
 
-// Whether the engine could not write the file: a read-only file beside a journal to roll back
-// (SQLITE_READONLY_ROLLBACK), any other write refused, or a journal or log it may not open.
-bool SinPoderEscribir(const vb::Error& e) {
-    const ClaseMotor clase = ClaseMotorDe(e);
-    return clase == ClaseMotor::GuardadoCortado || clase == ClaseMotor::SoloLectura || clase == ClaseMotor::SinAcceso;
+// Whether the engine could not write the file `ruta`: a read-only file beside a journal to roll
+// back (SQLITE_READONLY_ROLLBACK), any other write refused, a journal or log it may not open, or a
+// file this user may not write, which it opens for reading only and then fails to lock in the
+// write-ahead-log mode (SQLITE_IOERR_LOCK).
+bool SinPoderEscribir(const vb::Error& e, const QString& ruta) {
+    switch (ClaseMotorDe(e)) {
+        case ClaseMotor::GuardadoCortado:
+        case ClaseMotor::SoloLectura:
+        case ClaseMotor::SinAcceso: return true;
+        case ClaseMotor::EntradaSalida:
+            return faccessat(AT_FDCWD, QFile::encodeName(ruta).constData(), W_OK, AT_EACCESS) != 0;
+        default: return false;
+    }
+}
+
+// Gives a scratch copy in the folder `carpeta` its mode; a failure is raised naming that folder,
+// before the copy takes anyone's place.
+void DarModo(const QString& copia, mode_t modo, const QString& carpeta) {
+    if (chmod(QFile::encodeName(copia).constData(), modo) != 0) FalloDeArchivo(errno, std::strerror(errno), carpeta);
 }
 
 // The file as the engine makes it of what lies beside it, where the engine may write: the file
@@ -158,11 +172,12 @@ bool SinPoderEscribir(const vb::Error& e) {
 // not read in is raised with what it met.
 QString EnteraAparte(const QString& ruta, const CarpetaTrabajo& trabajo) {
     const QString copia = trabajo.Ruta(QStringLiteral("entera"));
+    const QString carpeta = QFileInfo(ruta).path();
     for (const char* sufijo : {"", "-journal", "-wal"}) {
         const QString de = ruta + QLatin1String(sufijo), a = copia + QLatin1String(sufijo);
         if (*sufijo && !QFileInfo(de).isFile()) continue;
-        CopiarArchivo(de, a, QFileInfo(ruta).path());
-        chmod(QFile::encodeName(a).constData(), S_IRUSR | S_IWUSR);
+        CopiarArchivo(de, a, carpeta);
+        DarModo(a, S_IRUSR | S_IWUSR, carpeta);
     }
     try {
         const Conexion entera(copia, SQLITE_OPEN_READWRITE, ruta);
@@ -175,16 +190,21 @@ QString EnteraAparte(const QString& ruta, const CarpetaTrabajo& trabajo) {
 
 // A file the engine may not make whole where it lies (read-only, or its journal) is made whole
 // aside and takes its place, with its mode, in one step: the journal still beside it then holds
-// only what the file already holds, and rolling it back again changes nothing.
-void PonerEntera(const QString& ruta, const CarpetaTrabajo& trabajo) {
+// only what the file already holds, and rolling it back again changes nothing. Aside means in a
+// scratch folder beside the file itself, which may lie on another disk than a link to it: a file
+// is moved in one step only within one disk.
+void PonerEntera(const QString& ruta) {
     struct stat modo {};
     if (stat(QFile::encodeName(ruta).constData(), &modo) != 0) FalloDeArchivo(errno, std::strerror(errno), ruta);
+    const QString carpeta = QFileInfo(ruta).path();
+    const CarpetaTrabajo trabajo(carpeta);
     const QString entera = EnteraAparte(ruta, trabajo);
-    chmod(QFile::encodeName(entera).constData(), modo.st_mode & 07777);
+    Pasar(Paso::ModoEntera);
+    DarModo(entera, modo.st_mode & 07777, carpeta);
     Pasar(Paso::MoverEntera);
     MoverEnSuSitio(entera, ruta);
     Pasar(Paso::SincronizarEntera);
-    SincronizarCarpeta(QFileInfo(ruta).absolutePath());
+    SincronizarCarpeta(carpeta);
 }
 
 // The earlier file made whole before it goes, so that a kill before the new one takes its place
@@ -195,18 +215,16 @@ void PonerEntera(const QString& ruta, const CarpetaTrabajo& trabajo) {
 // A file the engine cannot write is made whole aside when something lies beside it to be read
 // in; whatever else the engine meets (not a database, damaged) leaves it as it is: it is being
 // replaced anyway, and a copy aside would only meet the same.
-// The engine follows links: what it reads in lies beside the file a link leads to.
-std::unique_ptr<Conexion> SujetarAnterior(const QString& dada, const CarpetaTrabajo& trabajo) {
+std::unique_ptr<Conexion> SujetarAnterior(const QString& dada) {
     if (!Existe(dada)) return nullptr;
-    const QString canonica = QFileInfo(dada).canonicalFilePath();
-    const QString& ruta = canonica.isEmpty() ? dada : canonica;
+    const QString ruta = RutaReal(dada);
     try {
         auto anterior = std::make_unique<Conexion>(ruta, SQLITE_OPEN_READWRITE, ruta);
         if (const int rc = anterior->Sujetar(); rc != SQLITE_OK) anterior->Fallo(rc);
         return anterior;
     } catch (const vb::Error& e) {
         if (ClaseMotorDe(e) == ClaseMotor::Bloqueo) throw;
-        if (SinPoderEscribir(e) && ConAlgoQueLeer(ruta)) PonerEntera(ruta, trabajo);
+        if (SinPoderEscribir(e, ruta) && ConAlgoQueLeer(ruta)) PonerEntera(ruta);
     }
     return nullptr;
 }
@@ -231,7 +249,7 @@ void ApartarAcompanantes(const QString& ruta, const CarpetaTrabajo& trabajo) {
 void Reemplazar(const QString& temporal, const QString& destino, const CarpetaTrabajo& trabajo) {
     const QString carpeta = QFileInfo(destino).absolutePath();
     Pasar(Paso::SujetarAnterior);
-    const auto anterior = SujetarAnterior(destino, trabajo);
+    const auto anterior = SujetarAnterior(destino);
     Pasar(Paso::ApartarAcompanantes);
     ApartarAcompanantes(destino, trabajo);
     Pasar(Paso::SincronizarApartado);

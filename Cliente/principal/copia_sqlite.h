@@ -24,11 +24,12 @@ enum class Comprobada { No, Si };
 // The same into a new file: written in a scratch folder beside it and moved into place at the
 // end, so an earlier file of that name stays whole until the copy is complete, and a copy that
 // fails leaves nothing (neither the file nor its journal). A journal (or write-ahead log) beside
-// the earlier file goes with it: one of a write cut short is first rolled back into it (into a
-// copy that takes its place, where the engine may not write it), so that a kill at any step leaves
-// it whole. Errors of the new file name `destino`, another program holding the earlier file's
-// write lock names it (in use), whether it has written yet or not; a copy that fails the check
-// (Comprobada::Si) is raised as the source's damage (SQLITE_CORRUPT).
+// the earlier file goes with it: one of a write cut short is first rolled back into it, a log's
+// commits written into it (into a copy made beside it that takes its place, where the engine may
+// not write it), so that a kill at any step leaves it whole. Errors of the new file name
+// `destino`, another program holding the earlier file's write lock names it (in use), whether it
+// has written yet or not; a copy that fails the check (Comprobada::Si) is raised as the source's
+// damage (SQLITE_CORRUPT).
 void CopiarBaseAArchivoNuevo(const QString& origen, const QString& destino, Comprobada comprobada = Comprobada::No);
 
 // The journal of a save cut short beside the file rolled back into it by the engine (a first read

@@ -17,6 +17,7 @@ enum class Paso {
     ArchivoSoloCopiado,  // the file copied again alone, its copy with the journal having failed
     // A file replaced by a new one (CopiarBaseAArchivoNuevo), before each step:
     SujetarAnterior,      // the earlier file made whole and held
+    ModoEntera,           // an earlier file made whole aside given its mode
     MoverEntera,          // an earlier file made whole aside put in its place
     SincronizarEntera,    // the folder synced after it
     ApartarAcompanantes,  // what lay beside the earlier file moved aside

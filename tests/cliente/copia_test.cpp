@@ -2,10 +2,12 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -67,6 +69,18 @@ protected:
         c->Idioma(static_cast<vb::Integer>(DesplIdioma));
         c->BDLectura(RutaBDLectura);
         return c;
+    }
+    // Another tool's delete of every taxpayer in the write-ahead-log mode, killed after its commit:
+    // the log that holds it is left beside the file, not written back into it.
+    static void BorrarConElLog(const QString& archivo) {
+        if (fork() == 0) {
+            sqlite3* db = nullptr;
+            sqlite3_open(archivo.toLocal8Bit().constData(), &db);
+            sqlite3_exec(db, "PRAGMA journal_mode=WAL; DELETE FROM T01_DECLARANTES", nullptr, nullptr, nullptr);
+            raise(SIGKILL);
+        }
+        wait(nullptr);
+        ASSERT_TRUE(QFile::exists(archivo + "-wal"));
     }
     // A save of one more taxpayer killed at its commit: its journal is left beside the database.
     void GuardadoCortado() {
@@ -352,30 +366,46 @@ TEST_F(Copia, UnDiarioQueNoEsDeLaBaseSeDiceAlCopiarYAlRestaurarSinCambiarNada) {
 
 // The earlier backup, and the "_Anterior" copy a restore replaces, with the journal of another
 // tool's write into it cut short beside it, the file writable or read-only (which the engine cannot
-// roll back where it lies): the new file takes its place whole, and any tool that opens it for
-// writing finds it so. Killed at each step of the replacement, it leaves the earlier file whole
-// with its journal, the earlier file rolled back, or the new file alone, never the new file beside
-// the earlier one's journal; the next backup or restore then ends as an unbroken one.
+// roll back where it lies), or a read-only backup with another tool's commit still in its log: the
+// new file takes its place whole, and any tool that opens it for writing finds it so. Killed at
+// each step of the replacement, it leaves the earlier file whole with its journal or log, the
+// earlier file made whole, or the new file alone, never the new file beside the earlier one's
+// journal; the next backup or restore then ends as an unbroken one.
 TEST_F(Copia, UnArchivoSustituidoSeVaConSuDiario) {
     Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
         "INSERT INTO T01_DECLARANTES (T01_DNI, T01_NOMBRE) SELECT '12345678Z', 'COPIA ' || i FROM n");
     Componente(true)->CrearBackup();
     const QByteArray grande = prueba::Leer(Copia_());
     Sql("DELETE FROM T01_DECLARANTES WHERE T01_CSCO > 2");
-    const std::string vieja = "ok|300", nueva = "ok|2";
+    const std::string nueva = "ok|2";
     respuesta = vbYes;
     int pasos = 0;  // the restore: the backup's steps, those of its replacement (its install is cut elsewhere)
-    for (const auto& caso : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
-        const bool copia = caso.first, soloLectura = caso.second;  // plain names: the lambdas below take them
-        const QString archivo = copia ? Copia_() : Anterior(), diario = archivo + "-journal";
-        SCOPED_TRACE(archivo.toStdString() + (soloLectura ? " read-only" : ""));
+    const struct {
+        bool copia;  // the backup, or the "_Anterior" copy
+        bool soloLectura;
+        const char* acompanante;  // what lies beside it: "-journal" or "-wal"
+        const char* vieja;        // the earlier file whole: the cut write undone, or the log's commit in
+    } casos[] = {{true, false, "-journal", "ok|300"},
+                 {false, false, "-journal", "ok|300"},
+                 {true, true, "-journal", "ok|300"},
+                 {false, true, "-journal", "ok|300"},
+                 {true, true, "-wal", "ok|0"}};
+    for (const auto& caso : casos) {
+        const bool copia = caso.copia;  // plain names: the lambdas below take them
+        const bool soloLectura = caso.soloLectura;
+        const QString archivo = copia ? Copia_() : Anterior();
+        const QString diario = archivo + caso.acompanante;
+        SCOPED_TRACE(diario.toStdString() + (soloLectura ? " read-only" : ""));
         const auto poner = [&](const QByteArray& bytes) {
             QFile::remove(archivo);
             Escribir(archivo, bytes);
             if (soloLectura) QFile::setPermissions(archivo, QFileDevice::ReadOwner);
         };
         Escribir(archivo, grande);
-        MatarAlConfirmar([&] { BdPrueba::Ejecutar(archivo.toStdString(), "DELETE FROM T01_DECLARANTES"); });
+        if (diario.endsWith("-wal"))
+            BorrarConElLog(archivo);
+        else
+            MatarAlConfirmar([&] { BdPrueba::Ejecutar(archivo.toStdString(), "DELETE FROM T01_DECLARANTES"); });
         if (soloLectura) QFile::setPermissions(archivo, QFileDevice::ReadOwner);
         const QByteArray antes = prueba::Leer(archivo), antesDiario = prueba::Leer(diario);
         mensajes.clear();
@@ -404,7 +434,7 @@ TEST_F(Copia, UnArchivoSustituidoSeVaConSuDiario) {
             wait(&estado);
             if (!WIFSIGNALED(estado)) break;
             const std::string entera = Abierta(archivo, true);
-            EXPECT_TRUE(entera == vieja || entera == nueva) << paso << ": " << entera;
+            EXPECT_TRUE(entera == caso.vieja || entera == nueva) << paso << ": " << entera;
             EXPECT_FALSE(QFile::exists(diario) && Abierta(archivo, false) == nueva) << paso;
             copia ? Componente(true)->CrearBackup() : void(Componente(false)->CrearRestore());
             EXPECT_EQ(Abierta(archivo, true), nueva) << paso;
@@ -415,14 +445,7 @@ TEST_F(Copia, UnArchivoSustituidoSeVaConSuDiario) {
     }
     // The earlier backup in the write-ahead-log mode of another tool, killed with its log beside it.
     Escribir(Copia_(), grande);
-    if (fork() == 0) {
-        sqlite3* db = nullptr;
-        sqlite3_open(Copia_().toLocal8Bit().constData(), &db);
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL; DELETE FROM T01_DECLARANTES", nullptr, nullptr, nullptr);
-        raise(SIGKILL);
-    }
-    wait(nullptr);
-    ASSERT_TRUE(QFile::exists(Copia_() + "-wal"));
+    BorrarConElLog(Copia_());
     Componente(true)->CrearBackup();
     EXPECT_EQ(Abierta(Copia_(), true), nueva);
     EXPECT_EQ(Archivos(CarpetaCopias()), QStringList{"7312Mod_Bak.mdb"});
@@ -447,6 +470,82 @@ TEST_F(Copia, UnArchivoSustituidoSeVaConSuDiario) {
         sqlite3_close(otro);
         EXPECT_EQ(Abierta(Copia_(), false), "ok|0");
     }
+    // The read-only earlier backup made whole aside cannot be given its mode (its copy there has
+    // become a link that leads nowhere): the backup fails, naming the folder, and the earlier file
+    // stays as it was, with its mode and its journal.
+    Escribir(Copia_(), grande);
+    MatarAlConfirmar([this] { BdPrueba::Ejecutar(Copia_().toStdString(), "DELETE FROM T01_DECLARANTES"); });
+    QFile::setPermissions(Copia_(), QFileDevice::ReadOwner);
+    const QByteArray antes = prueba::Leer(Copia_());
+    const QByteArray antesDiario = prueba::Leer(Copia_() + "-journal");
+    const auto modo = QFile::permissions(Copia_());
+    const QStringList copias = Archivos(CarpetaCopias());
+    const QString visto = prueba::SinSaltarPermisos([this] {
+        const costura::Enganche enganche({.alPaso = [](costura::Paso paso) {
+            if (paso != costura::Paso::ModoEntera) return;
+            const QString entera =
+                QDirIterator(CarpetaCopias(), {"entera"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories)
+                    .next();
+            QFile::remove(entera);
+            QFile::link(entera + "-ninguna", entera);
+        }});
+        Componente(true)->CrearBackup();
+        return mensajes.back().texto;
+    });
+    EXPECT_EQ(visto.toStdString(),
+              (LoadResString(kIdMsgCopiaFallida) + "\n" +
+               LoadResString(kIdMsgSinAccesoCopia).arg(QDir::toNativeSeparators(QDir::cleanPath(CarpetaCopias()))))
+                  .toStdString());
+    EXPECT_EQ(prueba::Leer(Copia_()), antes);
+    EXPECT_EQ(QFile::permissions(Copia_()), modo);
+    EXPECT_EQ(prueba::Leer(Copia_() + "-journal"), antesDiario);
+    EXPECT_EQ(Archivos(CarpetaCopias()), copias);
+}
+
+// The earlier backup a link to a read-only file on another disk, with the journal of another tool's
+// write into it cut short beside it: that file is made whole beside itself, from where it moves
+// into place in one step, and the new backup takes the link's place. Nothing is left on that disk.
+TEST_F(Copia, UnaCopiaAnteriorEnlazadaAOtroDiscoSeSustituye) {
+    QTemporaryDir otroDisco(QStringLiteral("/dev/shm/oxalde-prueba-XXXXXX"));
+    struct stat aqui {};
+    struct stat alli {};
+    if (!otroDisco.isValid() || stat(QFile::encodeName(RutaTablas).constData(), &aqui) != 0 ||
+        stat(QFile::encodeName(otroDisco.path()).constData(), &alli) != 0 || aqui.st_dev == alli.st_dev)
+        GTEST_SKIP() << "/dev/shm is no second file system here";
+    Declarantes(2);
+    Componente(true)->CrearBackup();
+    const QString destino = otroDisco.filePath("7312Mod_Bak.mdb");
+    ASSERT_TRUE(QFile::rename(Copia_(), destino));
+    MatarAlConfirmar([&] { BdPrueba::Ejecutar(destino.toStdString(), "DELETE FROM T01_DECLARANTES"); });
+    QFile::setPermissions(destino, QFileDevice::ReadOwner);
+    ASSERT_TRUE(QFile::link(destino, Copia_()));
+    Declarantes(1);
+    // One killed while that file is made whole leaves a scratch folder beside it, which the next
+    // backup removes.
+    if (fork() == 0) {
+        if (!prueba::SujetarAModos()) _exit(3);
+        const costura::Enganche enganche({.alPaso = [](costura::Paso paso) {
+            if (paso == costura::Paso::ModoEntera) raise(SIGKILL);
+        }});
+        Componente(true)->CrearBackup();
+        _exit(0);
+    }
+    int estado = 0;
+    wait(&estado);
+    ASSERT_TRUE(WIFSIGNALED(estado));
+    ASSERT_EQ(QDir(otroDisco.path()).entryList({".oxalde-trabajo-*"}, QDir::Dirs | QDir::Hidden).size(), 1);
+    const QString ultimo = prueba::SinSaltarPermisos([this] {
+        Componente(true)->CrearBackup();
+        return mensajes.back().texto;
+    });
+    // The question, and no failure after it.
+    EXPECT_EQ(ultimo.toStdString(), LoadResString(kIdMsgCopiaExiste).toStdString());
+    EXPECT_FALSE(QFileInfo(Copia_()).isSymLink());
+    EXPECT_EQ(Abierta(Copia_(), true), "ok|3");
+    EXPECT_EQ(Abierta(destino, false), "ok|2");
+    EXPECT_EQ(QDir(otroDisco.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"7312Mod_Bak.mdb", "7312Mod_Bak.mdb-journal"}));
+    EXPECT_EQ(Archivos(CarpetaCopias()), QStringList{"7312Mod_Bak.mdb"});
 }
 
 // A database damaged on the disk (a table's page overwritten): the engine copies its pages as they
