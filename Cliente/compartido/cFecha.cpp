@@ -59,6 +59,14 @@ int Digitos(const QString& parte, int ancho) {
     return parte.toInt();
 }
 
+// The layout with a character for each digit.
+QString Plantilla(const QString& formato, char digito) {
+    QString plantilla = formato;
+    for (QChar& c : plantilla)
+        if (c != u'/') c = QLatin1Char(digito);
+    return plantilla;
+}
+
 }  // namespace
 
 cFecha& cFecha::Instancia() {
@@ -66,9 +74,11 @@ cFecha& cFecha::Instancia() {
     return instancia;
 }
 
-QString cFecha::FecVacia() const {
-    return Vasco() ? QStringLiteral("____/__/__") : QStringLiteral("__/__/____");
-}
+QString cFecha::Formato() const { return Vasco() ? QStringLiteral("yyyy/mm/dd") : QStringLiteral("dd/mm/yyyy"); }
+
+QString cFecha::Mascara() const { return Plantilla(Formato(), '9') + QStringLiteral(";_"); }
+
+QString cFecha::FecVacia() const { return Plantilla(Formato(), '_'); }
 
 bool cFecha::EsFecha(const QString& texto, vb::Integer anioMinimo) const {
     if (texto == FecVacia()) return true;

@@ -1,7 +1,10 @@
 #pragma once
 // Dates between the yyyymmdd Long that records and databases hold (0 = no date) and the text
-// of the masked date boxes: dd/mm/yyyy in Spanish, yyyy/mm/dd in Basque. One instance serves
-// the whole run; start-up and every language change set its language letter.
+// of the masked date boxes: dd/mm/yyyy in Spanish, yyyy/mm/dd in Basque. The one place that
+// knows the layout: the boxes' mask, the format shown beside them, the empty date and the
+// printed dates all come from here. One instance serves the whole run; start-up and every
+// language change set its language letter.
+#include <QDate>
 #include <QString>
 
 #include "compartido/CEntrada.h"
@@ -15,11 +18,17 @@ public:
     static cFecha& Instancia();
 
     cFecha() = default;
+    // Dates in the layout of one language, whatever the run's (a form prints both).
+    explicit cFecha(const QString& letra) : idioma_(letra) {}
 
     // Language letter: "C" Spanish, "E" Basque.
     QString fecidioma() const { return idioma_; }
     void fecidioma(const QString& letra) { idioma_ = letra; }
 
+    // The layout as shown beside a date box: "dd/mm/yyyy" or "yyyy/mm/dd".
+    QString Formato() const;
+    // The input mask of a date box, whose blanks show as the empty date.
+    QString Mascara() const;
     // The text of an empty date box in the current layout.
     QString FecVacia() const;
 
@@ -35,6 +44,9 @@ public:
     // The date text in the current layout, or the empty mask for a date it cannot show.
     // With invertida the number is read as ddmmyyyy.
     QString LongToString(vb::Long fecha, bool invertida = false) const;
+
+    // A calendar day as yyyymmdd.
+    static vb::Long Long(const QDate& dia) { return dia.year() * 10000 + dia.month() * 100 + dia.day(); }
 
 private:
     bool Vasco() const { return idioma_ == kEuskera; }

@@ -187,7 +187,6 @@ enum IdCadena : int {
     kIdMsgAsistenciaNoDisponible = 9303,
     kIdMsgServicioAsistencia = 9304,
     kIdNombreTrimestre = 9305,
-    kIdFormatoFecha = 9306,
     kIdMsgSinDisqueteExportar = 9307,
     // Ranges: the message of a declarant's failed rule n is kBaseMsgReglaDeclarante + n, that of
     // a refused save n is kBaseMsgGuardarDeclarante + n.

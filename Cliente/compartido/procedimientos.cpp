@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "compartido/biblioteca.h"
+#include "compartido/cFecha.h"
 #include "controles/ComboLista.h"
 #include "controles/FlexGrid.h"
 #include "servicios/cotejo.h"
@@ -277,9 +278,6 @@ vb::Long FechaFinTrimestre(vb::Integer anio, const QString& trimestre) {
     return (QString::number(anio) + finales[n]).toInt();
 }
 
-void FormatearMascaraFecha(QLineEdit* caja) {
-    // The blanks show as "_", so that an empty box reads as the empty date of the same layout.
-    caja->setInputMask(TextoIdioma(QStringLiteral("99/99/9999;_"), QStringLiteral("9999/99/99;_")));
-}
+void FormatearMascaraFecha(QLineEdit* caja) { caja->setInputMask(cFecha::Instancia().Mascara()); }
 
 }  // namespace oxalde

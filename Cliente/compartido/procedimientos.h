@@ -92,7 +92,7 @@ void EliminarDeclaracion(vb::Long CSDE, const QString& Modelo);
 QString NombreTrimestre(const QString& trimestre);
 // The quarter's last day as yyyymmdd; 0 for an unknown quarter.
 vb::Long FechaFinTrimestre(vb::Integer anio, const QString& trimestre);
-// The input mask of a date box in the layout of the current language.
+// Gives a date box the mask of the run's date layout (cFecha).
 void FormatearMascaraFecha(QLineEdit* caja);
 
 }  // namespace oxalde

@@ -41,9 +41,7 @@ namespace {
 
 constexpr vb::Long kPrimeraFecha = 20020101;
 
-QString Hoy() {
-    return QDate::currentDate().toString(TextoIdioma(QStringLiteral("dd/MM/yyyy"), QStringLiteral("yyyy/MM/dd")));
-}
+QString Hoy() { return cFecha::Instancia().LongToString(cFecha::Long(QDate::currentDate())); }
 
 // One copy of the declaration's form.
 void ImprimirCopia(const QString& modelo, const QString& copia) {

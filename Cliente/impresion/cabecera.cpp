@@ -120,7 +120,7 @@ void ImprimirCabecera(double abajo, double yMembrete, int ancho, const QString& 
 }
 
 QString FechaPresentacionEuskera() {
-    const QString texto = cFecha::Instancia().LongToString(cImOf::Instancia().FECHAPRE());
+    const QString texto = cFecha(kEuskera).LongToString(cImOf::Instancia().FECHAPRE());
     const QString dia = texto.right(2);
     static const QStringList kEan = {"01", "05", "10", "15", "21", "25", "30"};
     static const QStringList kN = {"11", "31"};
@@ -128,19 +128,10 @@ QString FechaPresentacionEuskera() {
     return texto + QLatin1String(sufijo);
 }
 
+// The form is bilingual: the date prints in both layouts whatever the run's language.
 QString LineaFechaPresentacion(const QString& prefijo) {
-    cFecha& fechas = cFecha::Instancia();
-    // Put the layout back however the conversions end.
-    struct Restaurar {
-        cFecha& fechas;
-        QString idioma;
-        ~Restaurar() { fechas.fecidioma(idioma); }
-    } restaurar{fechas, fechas.fecidioma()};
-    fechas.fecidioma(QStringLiteral("E"));
-    const QString euskera = FechaPresentacionEuskera();
-    fechas.fecidioma(QStringLiteral("C"));
-    const QString castellano = fechas.LongToString(cImOf::Instancia().FECHAPRE());
-    return prefijo + euskera + QStringLiteral(" /// ") + castellano;
+    const QString castellano = cFecha(kCastellano).LongToString(cImOf::Instancia().FECHAPRE());
+    return prefijo + FechaPresentacionEuskera() + QStringLiteral(" /// ") + castellano;
 }
 
 }  // namespace oxalde

@@ -21,11 +21,11 @@ void ImprimirMarcoDeclarante(double y, const QString& banda, int ancho);
 // The taxpayer's NIF and name in that box.
 void ImprimirDatosDeclarante(double y);
 
-// The presentation date as written in Basque: the date text followed by "ean", "n" or "an" by
-// its last two characters (the day, in the Basque layout the callers set).
+// The presentation date as written in Basque, in the Basque layout whatever the run's language:
+// the date text followed by "ean", "n" or "an" by its last two characters (the day).
 QString FechaPresentacionEuskera();
-// `prefijo`, the presentation date in Basque, " /// " and the date in Spanish; the date layout in
-// force before is back afterwards, also when a conversion fails.
+// `prefijo`, the presentation date in Basque, " /// " and the date in Spanish; the run's date
+// layout is left as it is.
 QString LineaFechaPresentacion(const QString& prefijo);
 
 }  // namespace oxalde

@@ -32,9 +32,7 @@ public:
         }
         const QDateTime cuando = modelo->lastModified(origen);
         if (!cuando.isValid()) return QString();
-        const QDate dia = cuando.date();
-        return cFecha::Instancia().LongToString(dia.year() * 10000 + dia.month() * 100 + dia.day()) +
-               cuando.toString(u" HH:mm");
+        return cFecha::Instancia().LongToString(cFecha::Long(cuando.date())) + cuando.toString(u" HH:mm");
     }
 
 private:

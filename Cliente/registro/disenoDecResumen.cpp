@@ -15,6 +15,7 @@
 #include "controles/controles.h"
 #include "controles/entrada.h"
 #include "compartido/cDecResumen.h"
+#include "compartido/cFecha.h"
 #include "compartido/cadenas.h"
 #include "compartido/captions.h"
 #include "compartido/importe.h"
@@ -197,7 +198,7 @@ void FrmDecResumen::Anadir_captions() {
     };
     EscribirCaptions(*this, kCaptions);
     cmdImprimir_->setToolTip(Cadena(kIdBotonImprimir).mid(1));
-    lblFormato_->setText(Cadena(kIdFormatoFecha));
+    lblFormato_->setText(cFecha::Instancia().Formato());
 }
 
 }  // namespace oxalde

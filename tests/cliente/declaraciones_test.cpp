@@ -401,6 +401,7 @@ TEST_F(Declaraciones, EnEuskera) {
     EXPECT_EQ(C<QPushButton>(w, "cmdDatos")->text(), "   &Datuak");
     w.ImgTra_Click();
     EXPECT_EQ(C<CajaFecha>(w, "txtfecha")->Text(), "____/__/__");
+    EXPECT_EQ(C<QLabel>(w, "lblFormato")->text(), "yyyy/mm/dd");
 }
 
 // A cancel by its picture leaves the list boxes silent; only a pending date box speaks.

@@ -91,8 +91,9 @@ TEST_F(Pagina, SelloPorCodigoDeCopia) {
     }
 }
 
-TEST_F(Pagina, SufijoVascoYLineaDeFechaConLaDisposicionRestablecida) {
-    cFecha::Instancia().fecidioma("E");
+TEST_F(Pagina, SufijoVascoYLineaDeFechaConLaDisposicionIntacta) {
+    // The Basque date keeps its own layout in a Spanish run.
+    cFecha::Instancia().fecidioma("C");
     const std::pair<const char*, std::vector<int>> sufijos[] = {
         {"ean", {1, 5, 10, 15, 21, 25, 30}}, {"n", {11, 31}}, {"an", {2, 9, 20, 22, 29}}};
     for (const auto& [sufijo, dias] : sufijos)

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <memory>
 
 #include "comun/bd_prueba.h"
 #include "comun/errores.h"
@@ -53,18 +54,29 @@ TEST(Valores, ComaVaciosYRutas) {
 }
 
 TEST(Idiomas, TrimestresYMascaras) {
-    for (int desplazamiento : {0, kDesplEuskera}) {
-        DesplIdioma = desplazamiento;
-        EXPECT_EQ(NombreTrimestre("2T"), desplazamiento ? "2.HIRUHILEKOA" : "2ºTRIMESTRE");
+    cFecha& fechas = cFecha::Instancia();
+    const QString antes = fechas.fecidioma();
+    const std::shared_ptr<void> restaurar(nullptr, [antes](void*) { cFecha::Instancia().fecidioma(antes); });
+    struct Fila {
+        int desplazamiento;
+        const char* trimestre;
+        const char* letra;
+        const char* tecleado;
+    };
+    for (const Fila& f : {Fila{0, "2ºTRIMESTRE", "C", "30092012"}, {kDesplEuskera, "2.HIRUHILEKOA", "E", "20120930"}}) {
+        DesplIdioma = f.desplazamiento;
+        EXPECT_EQ(NombreTrimestre("2T"), f.trimestre);
         EXPECT_EQ(NombreTrimestre("2t"), "");
-        // An untouched date box reads as the empty date of the same language.
+        // A date box takes its layout from the dates alone, whatever the texts' offset says: untouched
+        // it reads as the empty date, and what is typed reads and shows back as the same date.
+        DesplIdioma = kDesplEuskera - f.desplazamiento;
+        fechas.fecidioma(f.letra);
         QLineEdit caja;
         FormatearMascaraFecha(&caja);
-        cFecha f;
-        f.fecidioma(desplazamiento ? "E" : "C");
-        EXPECT_EQ(caja.displayText(), f.FecVacia());
-        caja.setText(desplazamiento ? "20120930" : "30092012");
-        EXPECT_EQ(f.StringToLong(caja.displayText()), 20120930);
+        EXPECT_EQ(caja.displayText(), fechas.FecVacia()) << f.letra;
+        caja.setText(f.tecleado);
+        EXPECT_EQ(fechas.StringToLong(caja.displayText()), 20120930) << f.letra;
+        EXPECT_EQ(fechas.LongToString(20120930), caja.displayText()) << f.letra;
     }
     DesplIdioma = 0;
     for (auto [anio, trimestre, fin] : {std::tuple{2012, "1T", 20120331}, {2010, "2T", 20100630},
