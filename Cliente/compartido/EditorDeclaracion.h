@@ -14,6 +14,7 @@
 
 #include "compartido/VentanaHija.h"
 #include "compartido/cajas.h"
+#include "compartido/tipos_iva.h"
 #include "vb/variant.h"
 
 class QAbstractButton;
@@ -100,6 +101,8 @@ struct FilaTipo {
     const char* tipo;
     const char* cuota;
     const char* texto = nullptr;  // the rate label's design text
+    // The rate of the declaration's date the label shows (MostrarTiposDeFecha); null: a fixed rate.
+    int tipos::TiposIva::*deFecha = nullptr;
 };
 // How rows of FilaTipo lie, one under the other, `paso` apart: the rate's label centred at `tipo` from
 // its base box (x, y, width, height), the quota's box `xCuota` right of the base's, both `ancho` wide.
@@ -257,6 +260,8 @@ protected:
     void CrearTecnicos(QWidget* tec, const DisenoTecnico& diseno);
     // Rows of amounts by rate in `padre`, the first base box at `origen`.
     void CrearFilasTipo(QWidget* padre, const RejillaTipos& rejilla, QPoint origen, std::span<const FilaTipo> filas);
+    // The rate labels of the rows that show a rate of the date, for the declaration's date.
+    void MostrarTiposDeFecha(std::span<const FilaTipo> filas);
 
     // Opening: the declarant, the date's mask, the form's screen, the header, then the stored
     // declaration loaded or the new one computed.

@@ -131,6 +131,13 @@ void EditorDeclaracion::CrearFilasTipo(QWidget* padre, const RejillaTipos& r, QP
     }
 }
 
+void EditorDeclaracion::MostrarTiposDeFecha(std::span<const FilaTipo> filas) {
+    const tipos::TiposIva tipos = tipos::TiposEn(cDecResumen::Instancia().FECHA());
+    for (const FilaTipo& f : filas)
+        if (f.deFecha)
+            Control<QLabel>(f.tipo)->setText(QString::fromStdString(tipos::EtiquetaTipo(tipos.*f.deFecha, '.')));
+}
+
 void EditorDeclaracion::OptTmedio_Click() {
     ElegirMedio(MedioMarcado());
     datosModificados_ = true;

@@ -222,9 +222,9 @@ void FrmDatos731::TabTra_Click(int pestana) {
     RefrescarDatos();
     QWidget* foco = nullptr;
     switch (Datos().PESTAÑA()) {
-        case 1: foco = Control("txtadqnif"); break;
+        case 1: foco = Caja("txtadqnif"); break;
         case 2: foco = InicioDelMedio(Datos().TMEDIO()); break;
-        case 3: foco = Control("txtpreadq"); break;
+        case 3: foco = Caja("txtpreadq"); break;
         default: break;
     }
     if (foco) foco->setFocus(Qt::TabFocusReason);
@@ -254,7 +254,7 @@ bool FrmDatos731::ValidarCampos() {
     if (codigo == 0) return true;
     const std::optional<Codigo731> fallo = BuscarCodigo731(codigo);
     if (!fallo) return false;
-    return Rechazar(Cadena(fallo->id), fallo->pestana, fallo->caja ? Control(fallo->caja) : nullptr);
+    return Rechazar(Cadena(fallo->id), fallo->pestana, fallo->caja ? Caja(fallo->caja) : nullptr);
 }
 
 vb::Long FrmDatos731::GuardarDeclaracion() {

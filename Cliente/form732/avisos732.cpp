@@ -30,7 +30,7 @@ constexpr std::array<Aviso732, 31> kAvisos = {{
 
 // The surcharge's rate and its base's rate that a composed message names, as the editor's rate
 // labels show them on that date.
-std::pair<std::string, std::string> TiposDelMensaje(vb::Integer codigo, vb::Long fecha) {
+std::pair<std::string, std::string> TiposDelMensaje(vb::Integer codigo, long fecha) {
     const tipos::TiposIva t = tipos::TiposEn(fecha);
     switch (codigo) {
         case 24: return {tipos::EtiquetaTipo(t.recargoReducido, '.'), tipos::EtiquetaTipo(t.reducido, '.')};
@@ -45,7 +45,7 @@ QString SinPorcentaje(const std::string& etiqueta) {
 
 // Spanish: "<first half><surcharge rate> <second half> <base rate>"; Basque puts the per cent sign first and
 // the bare rates before its two halves.
-QString Compuesto(const Aviso732& aviso, vb::Long fecha, int desplIdioma) {
+QString Compuesto(const Aviso732& aviso, long fecha, int desplIdioma) {
     const auto [recargo, base] = TiposDelMensaje(aviso.codigo, fecha);
     const QString inicio = Cadena(aviso.id, desplIdioma);
     const QString fin = Cadena(kIdMsgBaseRecargoMayorFin, desplIdioma);
@@ -68,7 +68,7 @@ int PestanaAviso(const Aviso732& aviso, const QString& modop) {
     return modop == kModoTransporte ? 5 : 4;
 }
 
-QString TextoAviso(const Aviso732& aviso, vb::Long fecha, int desplIdioma) {
+QString TextoAviso(const Aviso732& aviso, long fecha, int desplIdioma) {
     if (aviso.id == kIdMsgBaseRecargoMayor) return Compuesto(aviso, fecha, desplIdioma);
     return Cadena(aviso.id, desplIdioma);
 }

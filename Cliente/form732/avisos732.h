@@ -32,6 +32,6 @@ int PestanaAviso(const Aviso732& aviso, const QString& modop);
 
 // The message in the language of the offset (0 Spanish, kDesplEuskera Basque). Codes 24, 25 and 27 name
 // the rates the editor shows for a declaration of that date.
-QString TextoAviso(const Aviso732& aviso, vb::Long fecha, int desplIdioma);
+QString TextoAviso(const Aviso732& aviso, long fecha, int desplIdioma);
 
 }  // namespace oxalde

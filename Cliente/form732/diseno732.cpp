@@ -87,12 +87,12 @@ const DisenoTecnico kTecnico{.titulo = {"Label33", 120, 120, 6000, kResaltado, "
 // The liquidation's amounts by rate, the general regime's left, the surcharge's right; the boxes as
 // wide as the frame allows: the largest amount shows whole in them only in a small letter.
 constexpr RejillaTipos kRejillaTipos{420, kAnchoImporte, {1340, 30, 490, kAltoEtiqueta}, 1860};
-constexpr FilaTipo kTiposGenerales[] = {{"txtbase16", "lblTipo16", "txtcuota16", "18%"},
-                                        {"txtbase7", "lblTipo7", "txtcuota7", "8%"},
+constexpr FilaTipo kTiposGenerales[] = {{"txtbase16", "lblTipo16", "txtcuota16", "18%", &tipos::TiposIva::general},
+                                        {"txtbase7", "lblTipo7", "txtcuota7", "8%", &tipos::TiposIva::reducido},
                                         {"txtbase4", "Label18", "txtcuota4", "4%"}};
-constexpr FilaTipo kTiposRecargo[] = {{"txtbaeq4", "lblTipo4", "txtcueq4", "4%"},
+constexpr FilaTipo kTiposRecargo[] = {{"txtbaeq4", "lblTipo4", "txtcueq4", "4%", &tipos::TiposIva::recargo},
                                       {"txtbaeq175", "Label24", "txtcueq175", "1,75%"},
-                                      {"txtbaeq1", "lblTipo1", "txtcueq1", "1%"},
+                                      {"txtbaeq1", "lblTipo1", "txtcueq1", "1%", &tipos::TiposIva::recargoReducido},
                                       {"txtbaeq05", "Label17", "txtcueq05", "0.5%"}};
 
 }  // namespace
@@ -268,11 +268,8 @@ void FrmDatos732::Anadir_captions() {
     for (const Caption& c : Captions732())
         if (auto* casilla = Control<QCheckBox>(c.control))
             casilla->setText(Ajustar(casilla->text(), casilla, casilla->width() - 28));
-    const EtiquetasTipo732 tipos = EtiquetasTipo732En(Resumen().FECHA());
-    Control<QLabel>("lblTipo16")->setText(tipos.tipo16);
-    Control<QLabel>("lblTipo7")->setText(tipos.tipo7);
-    Control<QLabel>("lblTipo4")->setText(tipos.tipo4);
-    Control<QLabel>("lblTipo1")->setText(tipos.tipo1);
+    MostrarTiposDeFecha(kTiposGenerales);
+    MostrarTiposDeFecha(kTiposRecargo);
 }
 
 }  // namespace oxalde
