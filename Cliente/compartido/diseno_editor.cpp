@@ -194,10 +194,9 @@ void EditorDeclaracion::MostrarMedioTransporte(const QString& tmedio) {
     RepintarCajas(mostrado);
 }
 
-void EditorDeclaracion::MostrarMarcoPestana(int pestana, std::span<const char* const> porPestana,
-                                            std::span<const char* const> marcos) {
+void EditorDeclaracion::MostrarMarcoPestana(int pestana, const char* marco, std::span<const char* const> marcos) {
     if (pestana < 1 || pestana > tabTra_->count()) return;
-    QWidget* mostrado = Control(porPestana[pestana - 1]);
+    QWidget* mostrado = Control(marco);
     for (const char* nombre : marcos)
         if (QWidget* marco = Control(nombre); marco != mostrado) marco->hide();
     mostrado->show();

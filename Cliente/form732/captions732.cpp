@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "compartido/claves_declaracion.h"
-
 namespace oxalde {
 namespace {
 
@@ -26,17 +24,12 @@ constexpr Caption kCaptions[] = {
     {"cmdCancelar", 119, Propiedad::Texto, 0, 5}, {"cmdCancelar", 250, Propiedad::Consejo},
 };
 
-// The transport kind inserts the technical-data tab before the liquidation.
-constexpr std::array<Pestana732, 4> kPestanasP = {{{200, 200}, {201, 204}, {202, 210}, {176, 233}}};
-constexpr std::array<Pestana732, 5> kPestanasT = {{{200, 200}, {201, 204}, {202, 210}, {203, 175}, {176, 233}}};
+constexpr std::array<Pestana732, 5> kPestanas = {{{200, 200}, {201, 204}, {202, 210}, {203, 175}, {176, 233}}};
 
 }  // namespace
 
 std::span<const Caption> Captions732() { return kCaptions; }
 
-std::span<const Pestana732> Pestanas732(const QString& modop) {
-    if (modop == kModoTransporte) return kPestanasT;
-    return kPestanasP;
-}
+std::span<const Pestana732> Pestanas732() { return kPestanas; }
 
 }  // namespace oxalde

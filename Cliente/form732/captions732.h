@@ -1,7 +1,6 @@
 #pragma once
 // The language-dependent texts of the form-732 window: the captions set at load in their fixed
 // order and the tabs of each kind.
-#include <QString>
 #include <span>
 
 #include "compartido/captions.h"
@@ -17,7 +16,8 @@ struct Pestana732 {
     int caption;
     int consejo;
 };
-// The tabs of a kind, first to last: four for a quarterly declaration, five for "T".
-std::span<const Pestana732> Pestanas732(const QString& modop);
+// The texts of the five tabs, one a tab in the order FrmDatos732::Pestana names them; the technical
+// data's are shown in a transport declaration only.
+std::span<const Pestana732> Pestanas732();
 
 }  // namespace oxalde

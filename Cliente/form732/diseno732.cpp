@@ -142,8 +142,8 @@ void FrmDatos732::CrearControles() {
                   &FrmDatos732::chkhecho_Click);
     CrearTecnicos(NuevoMarco(datosT, "FraTec", kMarcoPestana), kTecnico);
     CrearLiquidacion(datosT);
-    for (const char* nombre : kPestanas) {
-        auto* marco = Control<QFrame>(nombre);
+    for (const FilaPestana<FrmDatos732>& pestana : kPestanas) {
+        auto* marco = Control<QFrame>(pestana.marco);
         marco->setAutoFillBackground(true);
         QPalette p = marco->palette();
         p.setColor(QPalette::Window, kFondoPestanas);
@@ -211,16 +211,20 @@ void FrmDatos732::PrepararPantalla() {
     const bool transporte = Transporte();
     MostrarMarcoDatos();
     QWidget* marco = Control(transporte ? "FraDatosT" : "FraDatosP");
-    const auto pestanas = Pestanas732(Datos().MODOP());
-    if (transporte) tabTra_->insertTab(3, Cadena(kIdPestanaDatosTecnicos));
-    for (int i = 0; i < int(pestanas.size()); ++i) {
-        tabTra_->setTabText(i, Cadena(pestanas[i].caption));
-        tabTra_->setTabToolTip(i, Cadena(pestanas[i].consejo).remove(u'&'));
+    // The strip is designed without the technical data; the tabs of the kind get their texts, and
+    // their frames move into the kind's data frame with the strip.
+    if (transporte)
+        tabTra_->insertTab(NumeroDePestana(kPestanas, Pestana::Tecnicos) - 1, Cadena(kIdPestanaDatosTecnicos));
+    const std::span<const Pestana732> textos = Pestanas732();
+    std::vector<QWidget*> hijos = {tabTra_};
+    for (std::size_t fila = 0; fila < kPestanas.size(); ++fila) {
+        const int indice = NumeroDePestana(kPestanas, Pestana(fila)) - 1;
+        if (indice < 0) continue;
+        tabTra_->setTabText(indice, Cadena(textos[fila].caption));
+        tabTra_->setTabToolTip(indice, Cadena(textos[fila].consejo).remove(u'&'));
+        hijos.push_back(Control(kPestanas[fila].marco));
     }
     AnchoPestanas(TwipsAPixeles(this, transporte ? kAnchoPestanaT : kAnchoPestanaP));
-    std::vector<QWidget*> hijos = {tabTra_};
-    for (const char* nombre : kPestanas)
-        if (transporte || qstrcmp(nombre, "FraTec") != 0) hijos.push_back(Control(nombre));
     for (QWidget* hijo : hijos) {
         const QPoint sitio = hijo->pos();
         hijo->setParent(marco);
@@ -228,7 +232,7 @@ void FrmDatos732::PrepararPantalla() {
         hijo->show();
     }
     Control("FraHecho")->raise();
-    Datos().PESTAÑA(3);
+    Datos().PESTAÑA(vb::Byte(NumeroDePestana(kPestanas, Pestana::Hecho)));
 }
 
 // Every tab gets the same width; a caption wider than that gets a smaller letter, not cut.
