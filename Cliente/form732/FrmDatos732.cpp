@@ -126,7 +126,8 @@ bool FrmDatos732::ValidarCampos() {
     if (codigo == 0) return true;
     const Aviso732* aviso = AvisoValidacion732(codigo);
     if (!aviso) return false;
-    return Rechazar(TextoAviso(*aviso, Resumen().FECHA(), DesplIdioma), PestanaAviso(*aviso, Datos().MODOP()),
+    return Rechazar(TextoAviso(*aviso, Resumen().FECHA(), DesplIdioma),
+                    PestanaAviso(*aviso, NumeroDePestana(kPestanas, Pestana::Liquidacion)),
                     aviso->foco ? Control(aviso->foco) : nullptr);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "compartido/claves_declaracion.h"
 #include "compartido/cadenas.h"
 #include "compartido/tipos_iva.h"
 
@@ -63,9 +62,8 @@ const Aviso732* AvisoValidacion732(vb::Integer codigo) {
 
 std::span<const Aviso732> AvisosValidacion732() { return kAvisos; }
 
-int PestanaAviso(const Aviso732& aviso, const QString& modop) {
-    if (aviso.pestana != kPestanaLiquidacion) return aviso.pestana;
-    return modop == kModoTransporte ? 5 : 4;
+int PestanaAviso(const Aviso732& aviso, int liquidacion) {
+    return aviso.pestana == kPestanaLiquidacion ? liquidacion : aviso.pestana;
 }
 
 QString TextoAviso(const Aviso732& aviso, long fecha, int desplIdioma) {
