@@ -14,6 +14,7 @@
 
 #include "compartido/VentanaHija.h"
 #include "compartido/cajas.h"
+#include "compartido/tipos_iva.h"
 #include "vb/variant.h"
 
 class QAbstractButton;
@@ -100,6 +101,8 @@ struct FilaTipo {
     const char* tipo;
     const char* cuota;
     const char* texto = nullptr;  // the rate label's design text
+    // The rate of the declaration's date the label shows (MostrarTiposDeFecha); null: a fixed rate.
+    int tipos::TiposIva::*deFecha = nullptr;
 };
 // How rows of FilaTipo lie, one under the other, `paso` apart: the rate's label centred at `tipo` from
 // its base box (x, y, width, height), the quota's box `xCuota` right of the base's, both `ancho` wide.
@@ -108,6 +111,19 @@ struct RejillaTipos {
     int ancho;
     QRect tipo;
     int xCuota;
+};
+
+// A row of an editor's table of tabs, one a tab, in the strip's order and indexed by the editor's
+// named tabs (its enum Pestana): the frame the tab shows, how that frame shows the record, and the
+// control the focus goes to when the user opens the tab (null: it stays where it is). A tab
+// `soloTransporte` is in the strip of a transport declaration only.
+template <class E>
+struct FilaPestana {
+    using Editor = E;
+    const char* marco;
+    void (Editor::*mostrar)();
+    QWidget* (Editor::*foco)() const;
+    bool soloTransporte = false;
 };
 
 class EditorDeclaracion : public VentanaHija {
@@ -227,6 +243,8 @@ protected:
     // Where the technical data of a means start: its option while the declaration is new, else
     // its first box; null for no means.
     QWidget* InicioDelMedio(const QString& tmedio) const;
+    // The same for the record's means: where the technical-data tab starts.
+    QWidget* InicioDelMedioElegido() const { return InicioDelMedio(MedioElegido()); }
 
     // ---- The layout both editors share (diseno_editor.cpp): each form gives its places, captions
     // and names as data.
@@ -257,6 +275,8 @@ protected:
     void CrearTecnicos(QWidget* tec, const DisenoTecnico& diseno);
     // Rows of amounts by rate in `padre`, the first base box at `origen`.
     void CrearFilasTipo(QWidget* padre, const RejillaTipos& rejilla, QPoint origen, std::span<const FilaTipo> filas);
+    // The rate labels of the rows that show a rate of the date, for the declaration's date.
+    void MostrarTiposDeFecha(std::span<const FilaTipo> filas);
 
     // Opening: the declarant, the date's mask, the form's screen, the header, then the stored
     // declaration loaded or the new one computed.
@@ -267,10 +287,49 @@ protected:
     // The frame of the means of transport (FraVeh, FraBar, FraAer) with its option marked and its
     // boxes shown, the other two frames hidden; nothing changes for an unknown means.
     void MostrarMedioTransporte(const QString& tmedio);
-    // The frame of tab `pestana` (from 1; `porPestana`) shown and raised where it lies, the other tab
-    // frames (`marcos`, in that order) hidden first; then its tab selected. Nothing for a tab the strip
-    // lacks.
-    void MostrarMarcoPestana(int pestana, std::span<const char* const> porPestana, std::span<const char* const> marcos);
+    // The tabs of an editor's table (FilaPestana) as the record's kind has them. A tab's number counts
+    // from 1, as the strip and the record's PESTAÑA count it.
+    template <class Fila>
+    bool EnEstaDeclaracion(const Fila& fila) const {
+        return Transporte() || !fila.soloTransporte;
+    }
+    // The number of the named tab; 0 when the record's kind lacks it.
+    template <class Fila, std::size_t N>
+    int NumeroDePestana(const std::array<Fila, N>& tabla, typename Fila::Editor::Pestana nombre) const {
+        const auto fila = static_cast<std::size_t>(nombre);
+        if (!EnEstaDeclaracion(tabla[fila])) return 0;
+        int numero = 0;
+        for (std::size_t i = 0; i <= fila; ++i) numero += EnEstaDeclaracion(tabla[i]) ? 1 : 0;
+        return numero;
+    }
+    // The row of tab `numero`; null when the record's kind has no such tab.
+    template <class Fila, std::size_t N>
+    const Fila* FilaDePestana(const std::array<Fila, N>& tabla, int numero) const {
+        for (const Fila& fila : tabla)
+            if (EnEstaDeclaracion(fila) && --numero == 0) return &fila;
+        return nullptr;
+    }
+    // Tab `numero` shown: its frame (MostrarMarcoPestana, the frames of every row hidden first), then
+    // what the frame shows from the record.
+    template <class Fila, std::size_t N>
+    void MostrarPestana(const std::array<Fila, N>& tabla, int numero) {
+        const Fila* fila = FilaDePestana(tabla, numero);
+        if (!fila) return;
+        std::array<const char*, N> marcos;
+        for (std::size_t i = 0; i < N; ++i) marcos[i] = tabla[i].marco;
+        MostrarMarcoPestana(numero, fila->marco, marcos);
+        (static_cast<typename Fila::Editor&>(*this).*fila->mostrar)();
+    }
+    // Where the focus goes when the user opens tab `numero`; null: it stays where it is.
+    template <class Fila, std::size_t N>
+    QWidget* FocoDePestana(const std::array<Fila, N>& tabla, int numero) const {
+        const Fila* fila = FilaDePestana(tabla, numero);
+        if (!fila || !fila->foco) return nullptr;
+        return (static_cast<const typename Fila::Editor&>(*this).*fila->foco)();
+    }
+    // The frame `marco` of tab `pestana` shown and raised where it lies, the other tab frames (`marcos`)
+    // hidden first; then its tab selected. Nothing for a tab the strip lacks.
+    void MostrarMarcoPestana(int pestana, const char* marco, std::span<const char* const> marcos);
     // The technical data: the means' options usable only while the declaration is new, and the frame
     // of the record's means (MostrarMedioTransporte).
     void MostrarDatosTecnicos();

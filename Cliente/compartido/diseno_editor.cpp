@@ -131,6 +131,13 @@ void EditorDeclaracion::CrearFilasTipo(QWidget* padre, const RejillaTipos& r, QP
     }
 }
 
+void EditorDeclaracion::MostrarTiposDeFecha(std::span<const FilaTipo> filas) {
+    const tipos::TiposIva tipos = tipos::TiposEn(cDecResumen::Instancia().FECHA());
+    for (const FilaTipo& f : filas)
+        if (f.deFecha)
+            Control<QLabel>(f.tipo)->setText(QString::fromStdString(tipos::EtiquetaTipo(tipos.*f.deFecha, '.')));
+}
+
 void EditorDeclaracion::OptTmedio_Click() {
     ElegirMedio(MedioMarcado());
     datosModificados_ = true;
@@ -187,10 +194,9 @@ void EditorDeclaracion::MostrarMedioTransporte(const QString& tmedio) {
     RepintarCajas(mostrado);
 }
 
-void EditorDeclaracion::MostrarMarcoPestana(int pestana, std::span<const char* const> porPestana,
-                                            std::span<const char* const> marcos) {
+void EditorDeclaracion::MostrarMarcoPestana(int pestana, const char* marco, std::span<const char* const> marcos) {
     if (pestana < 1 || pestana > tabTra_->count()) return;
-    QWidget* mostrado = Control(porPestana[pestana - 1]);
+    QWidget* mostrado = Control(marco);
     for (const char* nombre : marcos)
         if (QWidget* marco = Control(nombre); marco != mostrado) marco->hide();
     mostrado->show();

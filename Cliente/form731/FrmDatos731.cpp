@@ -68,6 +68,12 @@ void FrmDatos731::ConectarCajas() {
     }
 }
 
+const std::array<FilaPestana<FrmDatos731>, 3> FrmDatos731::kPestanas = {{
+    {"FraAdq", &FrmDatos731::MostrarAdquirente, &FrmDatos731::PrimeraDelAdquirente},
+    {"FraTec", &FrmDatos731::MostrarDatosTecnicos, &FrmDatos731::InicioDelMedioElegido},
+    {"FraLiq", &FrmDatos731::MostrarLiquidacion, &FrmDatos731::PrimeraDeLiquidacion},
+}};
+
 // ---- Opening -------------------------------------------------------------------------------
 
 void FrmDatos731::PasosDeCarga() {
@@ -80,7 +86,7 @@ void FrmDatos731::PasosDeCarga() {
 void FrmDatos731::PrepararPantalla() {
     MostrarMarcoDatos();
     const bool t = Transporte();
-    if (t) Datos().PESTAÑA(1);
+    if (t) Datos().PESTAÑA(static_cast<vb::Byte>(NumeroDePestana(kPestanas, Pestana::Adquirente)));
     // The locked copy of the date shows over the masked box in a transport declaration.
     auto* bis = Control<QLineEdit>("txtFechaBis");
     bis->setVisible(t);
@@ -130,8 +136,7 @@ void FrmDatos731::MostrarCuentaPeriodo() {
 
 void FrmDatos731::MostrarRegistro() {
     if (Transporte()) {
-        MostrarMarcosPestana();
-        MostrarDatosPestana();
+        MostrarPestana(kPestanas, Datos().PESTAÑA());
     } else if (Datos().MODOP() == kModoPeriodica) {
         MostrarDatosPeriodicos();
     }
@@ -155,25 +160,10 @@ void FrmDatos731::MostrarDatosPeriodicos() {
     MostrarCuenta("txtPIban");
 }
 
-void FrmDatos731::MostrarMarcosPestana() {
-    static constexpr const char* kMarcos[] = {"FraAdq", "FraTec", "FraLiq"};
-    const int pestana = Datos().PESTAÑA();
-    MostrarMarcoPestana(pestana, kMarcos, kMarcos);
-    if (pestana == 3) Control("fraTCC")->setVisible(CuentaTransporteVisible(Datos().IVADEV1(), Resumen().FECHA()));
-}
-
-void FrmDatos731::MostrarDatosPestana() {
-    switch (Datos().PESTAÑA()) {
-        case 1: MostrarAdquirente(); break;
-        case 2: MostrarDatosTecnicos(); break;
-        case 3: MostrarLiquidacion(); break;
-        default: break;
-    }
-}
-
 void FrmDatos731::MostrarAdquirente() { RepintarCajas(Control("FraAdq")); }
 
 void FrmDatos731::MostrarLiquidacion() {
+    Control("fraTCC")->setVisible(CuentaTransporteVisible(Datos().IVADEV1(), Resumen().FECHA()));
     RepintarCajas(Control("FraLiq"));
     MostrarCuenta("txtTIban");
 }
@@ -218,16 +208,9 @@ void FrmDatos731::optEntregas_Click() {
 }
 
 void FrmDatos731::TabTra_Click(int pestana) {
-    if (pestana >= 1 && pestana <= 3) Datos().PESTAÑA(static_cast<vb::Byte>(pestana));
+    if (FilaDePestana(kPestanas, pestana)) Datos().PESTAÑA(static_cast<vb::Byte>(pestana));
     RefrescarDatos();
-    QWidget* foco = nullptr;
-    switch (Datos().PESTAÑA()) {
-        case 1: foco = Control("txtadqnif"); break;
-        case 2: foco = InicioDelMedio(Datos().TMEDIO()); break;
-        case 3: foco = Control("txtpreadq"); break;
-        default: break;
-    }
-    if (foco) foco->setFocus(Qt::TabFocusReason);
+    if (QWidget* foco = FocoDePestana(kPestanas, Datos().PESTAÑA())) foco->setFocus(Qt::TabFocusReason);
 }
 
 // ---- Leaving a box -------------------------------------------------------------------------
@@ -254,7 +237,7 @@ bool FrmDatos731::ValidarCampos() {
     if (codigo == 0) return true;
     const std::optional<Codigo731> fallo = BuscarCodigo731(codigo);
     if (!fallo) return false;
-    return Rechazar(Cadena(fallo->id), fallo->pestana, fallo->caja ? Control(fallo->caja) : nullptr);
+    return Rechazar(Cadena(fallo->id), fallo->pestana, fallo->caja ? Caja(fallo->caja) : nullptr);
 }
 
 vb::Long FrmDatos731::GuardarDeclaracion() {

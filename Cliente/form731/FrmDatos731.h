@@ -22,6 +22,9 @@ class TiraPestanas;
 class FrmDatos731 : public EditorDe<cDatos731> {
     Q_OBJECT
 public:
+    // The tabs of the transport kind, in the strip's order.
+    enum class Pestana { Adquirente, Tecnicos, Liquidacion };
+
     explicit FrmDatos731(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
@@ -61,9 +64,8 @@ private:
     // Repaint.
     void MostrarRegistro() override;
     void MostrarDatosPeriodicos();
-    void MostrarMarcosPestana();
-    void MostrarDatosPestana();
     void MostrarAdquirente();
+    // Also the transport bank-account row.
     void MostrarLiquidacion();
     void MostrarCuenta(const char* prefijo);
     // Box k (0 to 5) of an account row, and its name: prefijo, prefijo1 .. prefijo5.
@@ -75,6 +77,12 @@ private:
     void optActividad_Click();
     void optEntregas_Click();
     void TabTra_Click(int pestana) override;
+
+    // The tabs (FilaPestana): the acquirer, the technical data and the liquidation, each opened on its
+    // first box.
+    static const std::array<FilaPestana<FrmDatos731>, 3> kPestanas;
+    QWidget* PrimeraDelAdquirente() const { return Caja("txtadqnif"); }
+    QWidget* PrimeraDeLiquidacion() const { return Caja("txtpreadq"); }
 
     QRadioButton* optActividad_ = nullptr;
     QRadioButton* optEntregas_ = nullptr;

@@ -17,7 +17,6 @@
 #include "form731/FrmDatos731.h"
 #include "form731/captions731.h"
 #include "compartido/captions.h"
-#include "form731/liquidacion731.h"
 #include "compartido/cDecResumen.h"
 
 namespace oxalde {
@@ -45,8 +44,8 @@ const DisenoCabecera kCabecera{kAlto,       kBorde,       kDeclarante, kTrimestr
                                {1260, 510}, {1260, 1020}, 360,         330,         {120, 870}};
 
 // The quarterly amounts by rate; the rates of the date are set with the captions (Anadir_captions).
-constexpr FilaTipo kTipos[] = {{"txtbase16", "lblTipo16", "txtcuota16"},
-                               {"txtbase7", "lblTipo7", "txtcuota7"},
+constexpr FilaTipo kTipos[] = {{"txtbase16", "lblTipo16", "txtcuota16", nullptr, &tipos::TiposIva::general},
+                               {"txtbase7", "lblTipo7", "txtcuota7", nullptr, &tipos::TiposIva::reducido},
                                {"txtbase4", "Label22", "txtcuota4", "4%"}};
 constexpr RejillaTipos kRejillaTipos{480, 2400, {2550, 0, 900, kAlto}, 3600};
 
@@ -208,9 +207,7 @@ void FrmDatos731::Anadir_captions() {
         const int x = etiqueta->x() + etiqueta->fontMetrics().horizontalAdvance(etiqueta->text()) + 4;
         guia->setGeometry(x, guia->y(), Control(caja)->x() - x - 4, guia->height());
     }
-    const EtiquetasTipo731 tipos = EtiquetasTipo731En(Resumen().FECHA());
-    Control<QLabel>("lblTipo16")->setText(tipos.general);
-    Control<QLabel>("lblTipo7")->setText(tipos.reducido);
+    MostrarTiposDeFecha(kTipos);
 }
 
 }  // namespace oxalde

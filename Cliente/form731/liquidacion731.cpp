@@ -44,10 +44,4 @@ bool CuentaTransporteVisible(double ivadev1, long fecha) { return ivadev1 > 0 &&
 
 bool CuotasTecleadas(long fecha) { return tipos::EnVentanaCuotasTecleadas(fecha); }
 
-EtiquetasTipo731 EtiquetasTipo731En(long fecha) {
-    const tipos::TiposIva tipos = tipos::TiposEn(fecha);
-    return {QString::fromStdString(tipos::EtiquetaTipo(tipos.general)),
-            QString::fromStdString(tipos::EtiquetaTipo(tipos.reducido))};
-}
-
 }  // namespace oxalde

@@ -1,7 +1,6 @@
 #pragma once
 // The form-731 amounts and the date rules of its window, as plain functions over the record and
 // the declaration header: no widget is read or written here.
-#include <QString>
 
 namespace oxalde {
 
@@ -21,12 +20,5 @@ bool CuentaPeriodoVisible(double ivadev2, long finTrimestre);
 bool CuentaTransporteVisible(double ivadev1, long fecha);
 // The two quarterly taxes are typed, and their boxes editable, on this date.
 bool CuotasTecleadas(long fecha);
-
-// The labels of the general and of the reduced rate of the quarterly liquidation ("21%", "10%").
-struct EtiquetasTipo731 {
-    QString general;
-    QString reducido;
-};
-EtiquetasTipo731 EtiquetasTipo731En(long fecha);
 
 }  // namespace oxalde

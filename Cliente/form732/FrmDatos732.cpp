@@ -32,6 +32,14 @@ bool AlgunoMarcado(bool hechos) {
 
 }  // namespace
 
+const std::array<FilaPestana<FrmDatos732>, 5> FrmDatos732::kPestanas = {{
+    {"FraAdq", &FrmDatos732::MostrarTransmitente, &FrmDatos732::PrimeraDelTransmitente},
+    {"FraSitTib", &FrmDatos732::MostrarSituacionTributaria, &FrmDatos732::TiraEnTransporte},
+    {"FraHecho", &FrmDatos732::MostrarHechos, &FrmDatos732::TiraEnTransporte},
+    {"FraTec", &FrmDatos732::MostrarDatosTecnicos, &FrmDatos732::InicioDelMedioElegido, true},
+    {"FraLiq", &FrmDatos732::MostrarLiquidacion, &FrmDatos732::PrimeraDeLiquidacion},
+}};
+
 FrmDatos732::FrmDatos732(QWidget* parent) : EditorDe(QStringLiteral("FrmDatos732"), parent) {
     CrearControles();
     ConectarTablas(kCajas732, Datos());
@@ -79,41 +87,36 @@ void FrmDatos732::chkhecho_Click(int i) {
 // tax situation until a situation is marked (a transport declaration's situation is fixed).
 void FrmDatos732::TabTra_Click(int pestana) {
     const QString titulo = windowTitle();
-    if (pestana != 3) {
+    if (pestana != NumeroDePestana(kPestanas, Pestana::Hecho)) {
         if (!AlgunoMarcado(true)) {
             hechosMarcados_ = false;
-            tabTra_->setCurrentIndex(2);
+            SeleccionarPestana(Pestana::Hecho);
             Advertencia(Cadena(kIdMsgFaltaHechoImponible), titulo, this);
             return;
         }
         hechosMarcados_ = true;
     }
-    if (hechosMarcados_ && pestana != 2 && !Transporte() && !AlgunoMarcado(false)) {
-        tabTra_->setCurrentIndex(1);
+    if (hechosMarcados_ && pestana != NumeroDePestana(kPestanas, Pestana::Situacion) && !Transporte() &&
+        !AlgunoMarcado(false)) {
+        SeleccionarPestana(Pestana::Situacion);
         Advertencia(Cadena(kIdMsgFaltaSituacionTributaria), titulo, this);
         return;
     }
-    auto& d = Datos();
-    d.PESTAÑA(vb::Byte(pestana));
+    Datos().PESTAÑA(vb::Byte(pestana));
     RefrescarDatos();
-    switch (d.PESTAÑA()) {
-        case 1:
-            PonerFoco(!Transporte() && d.HECHO1() != QLatin1String("X") ? static_cast<QWidget*>(tabTra_)
-                                                                          : Caja("txttranif"));
-            break;
-        case 2:
-        case 3:
-            if (Transporte()) PonerFoco(tabTra_);
-            break;
-        case 4:
-            if (Transporte()) {
-                PonerFoco(InicioDelMedio(d.TMEDIO()));
-                break;
-            }
-            [[fallthrough]];
-        case 5: PonerFoco(Caja("txtbase16")); break;
-    }
+    PonerFoco(FocoDePestana(kPestanas, Datos().PESTAÑA()));
 }
+
+void FrmDatos732::SeleccionarPestana(Pestana pestana) {
+    tabTra_->setCurrentIndex(NumeroDePestana(kPestanas, pestana) - 1);
+}
+
+QWidget* FrmDatos732::PrimeraDelTransmitente() const {
+    if (!Transporte() && Datos().HECHO1() != QLatin1String("X")) return tabTra_;
+    return Caja("txttranif");
+}
+
+QWidget* FrmDatos732::TiraEnTransporte() const { return Transporte() ? tabTra_ : nullptr; }
 
 // Accept's check and save.
 
@@ -123,7 +126,8 @@ bool FrmDatos732::ValidarCampos() {
     if (codigo == 0) return true;
     const Aviso732* aviso = AvisoValidacion732(codigo);
     if (!aviso) return false;
-    return Rechazar(TextoAviso(*aviso, Resumen().FECHA(), DesplIdioma), PestanaAviso(*aviso, Datos().MODOP()),
+    return Rechazar(TextoAviso(*aviso, Resumen().FECHA(), DesplIdioma),
+                    PestanaAviso(*aviso, NumeroDePestana(kPestanas, Pestana::Liquidacion)),
                     aviso->foco ? Control(aviso->foco) : nullptr);
 }
 

@@ -24,6 +24,9 @@ class TiraPestanas;
 class FrmDatos732 : public EditorDe<cDatos732> {
     Q_OBJECT
 public:
+    // The tabs, in the strip's order; the technical data only in a transport declaration.
+    enum class Pestana { Transmitente, Situacion, Hecho, Tecnicos, Liquidacion };
+
     explicit FrmDatos732(QWidget* parent = nullptr);
 
     // Every caption in the current language, set at load in their fixed order, and the rate
@@ -56,7 +59,6 @@ private:
     // Repaint (repintado732.cpp).
     void MostrarRegistro() override;
     void CalcularLiquidacion() override;
-    void MostrarMarcosPestana();
     void MostrarTransmitente();
     void MostrarSituacionTributaria();
     void MostrarHechos();
@@ -69,10 +71,18 @@ private:
     QCheckBox* Casilla(const char* nombre, int i) const;
     static void Usable(QCheckBox* casilla, bool usable);
 
-    // The tab frames, moved into the data frame of the record's kind at load, and where each lies
-    // (left, top, width, height).
-    static constexpr const char* kPestanas[] = {"FraAdq", "FraSitTib", "FraHecho", "FraTec", "FraLiq"};
+    // The tabs (FilaPestana); their frames are moved into the data frame of the record's kind at
+    // load, and each lies at kMarcoPestana (left, top, width, height).
+    static const std::array<FilaPestana<FrmDatos732>, 5> kPestanas;
     static constexpr QRect kMarcoPestana{120, 1200, 6585, 3015};
+    // Where the focus goes as a tab opens. The transmitter's first box once the first taxable event
+    // is marked or in a transport declaration, else the strip; the strip again on the tabs of check
+    // boxes of a transport declaration.
+    QWidget* PrimeraDelTransmitente() const;
+    QWidget* TiraEnTransporte() const;
+    QWidget* PrimeraDeLiquidacion() const { return Caja("txtbase16"); }
+    // The strip's tab of a named tab selected.
+    void SeleccionarPestana(Pestana pestana);
 
     bool hechosMarcados_ = false;
 };

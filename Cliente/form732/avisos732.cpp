@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "compartido/claves_declaracion.h"
 #include "compartido/cadenas.h"
 #include "compartido/tipos_iva.h"
 
@@ -30,7 +29,7 @@ constexpr std::array<Aviso732, 31> kAvisos = {{
 
 // The surcharge's rate and its base's rate that a composed message names, as the editor's rate
 // labels show them on that date.
-std::pair<std::string, std::string> TiposDelMensaje(vb::Integer codigo, vb::Long fecha) {
+std::pair<std::string, std::string> TiposDelMensaje(vb::Integer codigo, long fecha) {
     const tipos::TiposIva t = tipos::TiposEn(fecha);
     switch (codigo) {
         case 24: return {tipos::EtiquetaTipo(t.recargoReducido, '.'), tipos::EtiquetaTipo(t.reducido, '.')};
@@ -45,7 +44,7 @@ QString SinPorcentaje(const std::string& etiqueta) {
 
 // Spanish: "<first half><surcharge rate> <second half> <base rate>"; Basque puts the per cent sign first and
 // the bare rates before its two halves.
-QString Compuesto(const Aviso732& aviso, vb::Long fecha, int desplIdioma) {
+QString Compuesto(const Aviso732& aviso, long fecha, int desplIdioma) {
     const auto [recargo, base] = TiposDelMensaje(aviso.codigo, fecha);
     const QString inicio = Cadena(aviso.id, desplIdioma);
     const QString fin = Cadena(kIdMsgBaseRecargoMayorFin, desplIdioma);
@@ -63,12 +62,11 @@ const Aviso732* AvisoValidacion732(vb::Integer codigo) {
 
 std::span<const Aviso732> AvisosValidacion732() { return kAvisos; }
 
-int PestanaAviso(const Aviso732& aviso, const QString& modop) {
-    if (aviso.pestana != kPestanaLiquidacion) return aviso.pestana;
-    return modop == kModoTransporte ? 5 : 4;
+int PestanaAviso(const Aviso732& aviso, int liquidacion) {
+    return aviso.pestana == kPestanaLiquidacion ? liquidacion : aviso.pestana;
 }
 
-QString TextoAviso(const Aviso732& aviso, vb::Long fecha, int desplIdioma) {
+QString TextoAviso(const Aviso732& aviso, long fecha, int desplIdioma) {
     if (aviso.id == kIdMsgBaseRecargoMayor) return Compuesto(aviso, fecha, desplIdioma);
     return Cadena(aviso.id, desplIdioma);
 }

@@ -8,8 +8,8 @@
 
 namespace oxalde {
 
-// Tabs of the editor. kPestanaSinCambio leaves the selected tab; kPestanaLiquidacion is the
-// liquidation tab of the declaration's kind (4 quarterly, 5 transport).
+// Tabs of the editor, numbered as its strip numbers them. kPestanaSinCambio leaves the selected tab;
+// kPestanaLiquidacion is the liquidation tab, whose number depends on the declaration's kind.
 inline constexpr int kPestanaSinCambio = 0;
 inline constexpr int kPestanaLiquidacion = -1;
 
@@ -27,11 +27,11 @@ const Aviso732* AvisoValidacion732(vb::Integer codigo);
 // Every entry, in code order.
 std::span<const Aviso732> AvisosValidacion732();
 
-// The tab to select for a declaration of kind modop; kPestanaSinCambio when none.
-int PestanaAviso(const Aviso732& aviso, const QString& modop);
+// The tab to select, the liquidation's being tab `liquidacion` of the strip; kPestanaSinCambio when none.
+int PestanaAviso(const Aviso732& aviso, int liquidacion);
 
 // The message in the language of the offset (0 Spanish, kDesplEuskera Basque). Codes 24, 25 and 27 name
 // the rates the editor shows for a declaration of that date.
-QString TextoAviso(const Aviso732& aviso, vb::Long fecha, int desplIdioma);
+QString TextoAviso(const Aviso732& aviso, long fecha, int desplIdioma);
 
 }  // namespace oxalde

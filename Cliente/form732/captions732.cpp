@@ -2,9 +2,6 @@
 
 #include <array>
 
-#include "compartido/claves_declaracion.h"
-#include "compartido/tipos_iva.h"
-
 namespace oxalde {
 namespace {
 
@@ -27,24 +24,12 @@ constexpr Caption kCaptions[] = {
     {"cmdCancelar", 119, Propiedad::Texto, 0, 5}, {"cmdCancelar", 250, Propiedad::Consejo},
 };
 
-// The transport kind inserts the technical-data tab before the liquidation.
-constexpr std::array<Pestana732, 4> kPestanasP = {{{200, 200}, {201, 204}, {202, 210}, {176, 233}}};
-constexpr std::array<Pestana732, 5> kPestanasT = {{{200, 200}, {201, 204}, {202, 210}, {203, 175}, {176, 233}}};
-
-QString Etiqueta(int tipo) { return QString::fromStdString(tipos::EtiquetaTipo(tipo, '.')); }
+constexpr std::array<Pestana732, 5> kPestanas = {{{200, 200}, {201, 204}, {202, 210}, {203, 175}, {176, 233}}};
 
 }  // namespace
 
 std::span<const Caption> Captions732() { return kCaptions; }
 
-std::span<const Pestana732> Pestanas732(const QString& modop) {
-    if (modop == kModoTransporte) return kPestanasT;
-    return kPestanasP;
-}
-
-EtiquetasTipo732 EtiquetasTipo732En(vb::Long fecha) {
-    const tipos::TiposIva t = tipos::TiposEn(fecha);
-    return {Etiqueta(t.general), Etiqueta(t.reducido), Etiqueta(t.recargo), Etiqueta(t.recargoReducido)};
-}
+std::span<const Pestana732> Pestanas732() { return kPestanas; }
 
 }  // namespace oxalde

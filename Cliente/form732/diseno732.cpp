@@ -87,12 +87,12 @@ const DisenoTecnico kTecnico{.titulo = {"Label33", 120, 120, 6000, kResaltado, "
 // The liquidation's amounts by rate, the general regime's left, the surcharge's right; the boxes as
 // wide as the frame allows: the largest amount shows whole in them only in a small letter.
 constexpr RejillaTipos kRejillaTipos{420, kAnchoImporte, {1340, 30, 490, kAltoEtiqueta}, 1860};
-constexpr FilaTipo kTiposGenerales[] = {{"txtbase16", "lblTipo16", "txtcuota16", "18%"},
-                                        {"txtbase7", "lblTipo7", "txtcuota7", "8%"},
+constexpr FilaTipo kTiposGenerales[] = {{"txtbase16", "lblTipo16", "txtcuota16", "18%", &tipos::TiposIva::general},
+                                        {"txtbase7", "lblTipo7", "txtcuota7", "8%", &tipos::TiposIva::reducido},
                                         {"txtbase4", "Label18", "txtcuota4", "4%"}};
-constexpr FilaTipo kTiposRecargo[] = {{"txtbaeq4", "lblTipo4", "txtcueq4", "4%"},
+constexpr FilaTipo kTiposRecargo[] = {{"txtbaeq4", "lblTipo4", "txtcueq4", "4%", &tipos::TiposIva::recargo},
                                       {"txtbaeq175", "Label24", "txtcueq175", "1,75%"},
-                                      {"txtbaeq1", "lblTipo1", "txtcueq1", "1%"},
+                                      {"txtbaeq1", "lblTipo1", "txtcueq1", "1%", &tipos::TiposIva::recargoReducido},
                                       {"txtbaeq05", "Label17", "txtcueq05", "0.5%"}};
 
 }  // namespace
@@ -142,8 +142,8 @@ void FrmDatos732::CrearControles() {
                   &FrmDatos732::chkhecho_Click);
     CrearTecnicos(NuevoMarco(datosT, "FraTec", kMarcoPestana), kTecnico);
     CrearLiquidacion(datosT);
-    for (const char* nombre : kPestanas) {
-        auto* marco = Control<QFrame>(nombre);
+    for (const FilaPestana<FrmDatos732>& pestana : kPestanas) {
+        auto* marco = Control<QFrame>(pestana.marco);
         marco->setAutoFillBackground(true);
         QPalette p = marco->palette();
         p.setColor(QPalette::Window, kFondoPestanas);
@@ -211,16 +211,20 @@ void FrmDatos732::PrepararPantalla() {
     const bool transporte = Transporte();
     MostrarMarcoDatos();
     QWidget* marco = Control(transporte ? "FraDatosT" : "FraDatosP");
-    const auto pestanas = Pestanas732(Datos().MODOP());
-    if (transporte) tabTra_->insertTab(3, Cadena(kIdPestanaDatosTecnicos));
-    for (int i = 0; i < int(pestanas.size()); ++i) {
-        tabTra_->setTabText(i, Cadena(pestanas[i].caption));
-        tabTra_->setTabToolTip(i, Cadena(pestanas[i].consejo).remove(u'&'));
+    // The strip is designed without the technical data; the tabs of the kind get their texts, and
+    // their frames move into the kind's data frame with the strip.
+    if (transporte)
+        tabTra_->insertTab(NumeroDePestana(kPestanas, Pestana::Tecnicos) - 1, Cadena(kIdPestanaDatosTecnicos));
+    const std::span<const Pestana732> textos = Pestanas732();
+    std::vector<QWidget*> hijos = {tabTra_};
+    for (std::size_t fila = 0; fila < kPestanas.size(); ++fila) {
+        const int indice = NumeroDePestana(kPestanas, Pestana(fila)) - 1;
+        if (indice < 0) continue;
+        tabTra_->setTabText(indice, Cadena(textos[fila].caption));
+        tabTra_->setTabToolTip(indice, Cadena(textos[fila].consejo).remove(u'&'));
+        hijos.push_back(Control(kPestanas[fila].marco));
     }
     AnchoPestanas(TwipsAPixeles(this, transporte ? kAnchoPestanaT : kAnchoPestanaP));
-    std::vector<QWidget*> hijos = {tabTra_};
-    for (const char* nombre : kPestanas)
-        if (transporte || qstrcmp(nombre, "FraTec") != 0) hijos.push_back(Control(nombre));
     for (QWidget* hijo : hijos) {
         const QPoint sitio = hijo->pos();
         hijo->setParent(marco);
@@ -228,7 +232,7 @@ void FrmDatos732::PrepararPantalla() {
         hijo->show();
     }
     Control("FraHecho")->raise();
-    Datos().PESTAÑA(3);
+    Datos().PESTAÑA(vb::Byte(NumeroDePestana(kPestanas, Pestana::Hecho)));
 }
 
 // Every tab gets the same width; a caption wider than that gets a smaller letter, not cut.
@@ -268,11 +272,8 @@ void FrmDatos732::Anadir_captions() {
     for (const Caption& c : Captions732())
         if (auto* casilla = Control<QCheckBox>(c.control))
             casilla->setText(Ajustar(casilla->text(), casilla, casilla->width() - 28));
-    const EtiquetasTipo732 tipos = EtiquetasTipo732En(Resumen().FECHA());
-    Control<QLabel>("lblTipo16")->setText(tipos.tipo16);
-    Control<QLabel>("lblTipo7")->setText(tipos.tipo7);
-    Control<QLabel>("lblTipo4")->setText(tipos.tipo4);
-    Control<QLabel>("lblTipo1")->setText(tipos.tipo1);
+    MostrarTiposDeFecha(kTiposGenerales);
+    MostrarTiposDeFecha(kTiposRecargo);
 }
 
 }  // namespace oxalde

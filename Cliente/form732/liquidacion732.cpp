@@ -48,7 +48,7 @@ void RecargosSiguenBases(cDatos732& d) {
 
 // The quotas whose rate depends on the date, unless the user types them (quarterly
 // declarations of the period when the rates changed).
-void CuotasPorFecha(cDatos732& d, vb::Long fecha) {
+void CuotasPorFecha(cDatos732& d, long fecha) {
     if (d.MODOP() != kModoTransporte && tipos::EnVentanaCuotasTecleadas(fecha)) return;
     const tipos::TiposIva t = tipos::TiposEn(fecha);
     d.CUOTA16(tipos::Cuota(d.BASE16(), t.general));

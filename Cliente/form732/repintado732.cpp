@@ -30,22 +30,7 @@ bool Cambia(Regla regla) {
 
 }  // namespace
 
-void FrmDatos732::MostrarRegistro() {
-    MostrarMarcosPestana();
-    // What each tab shows; the fourth is the technical data in a transport declaration.
-    using Mostrar = void (FrmDatos732::*)();
-    const Mostrar pestanas[] = {&FrmDatos732::MostrarTransmitente, &FrmDatos732::MostrarSituacionTributaria,
-                                &FrmDatos732::MostrarHechos,
-                                Transporte() ? &FrmDatos732::MostrarDatosTecnicos : &FrmDatos732::MostrarLiquidacion,
-                                &FrmDatos732::MostrarLiquidacion};
-    const int pestana = Datos().PESTAÑA();
-    if (pestana >= 1 && pestana <= 5) (this->*pestanas[pestana - 1])();
-}
-
-void FrmDatos732::MostrarMarcosPestana() {
-    const char* const porPestana[] = {"FraAdq", "FraSitTib", "FraHecho", Transporte() ? "FraTec" : "FraLiq", "FraLiq"};
-    MostrarMarcoPestana(Datos().PESTAÑA(), porPestana, kPestanas);
-}
+void FrmDatos732::MostrarRegistro() { MostrarPestana(kPestanas, Datos().PESTAÑA()); }
 
 QCheckBox* FrmDatos732::Casilla(const char* nombre, int i) const { return Control<QCheckBox>(Elemento(nombre, i)); }
 

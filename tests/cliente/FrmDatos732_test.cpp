@@ -164,6 +164,47 @@ TEST_F(Editor732, ElGuardianDePestanasPideHechoYLuegoSituacion) {
     EXPECT_TRUE(C("txtbase16")->hasFocus());
 }
 
+// A tab opened with a click shows its frame alone and puts the focus where the tab starts: the
+// transmitter's NIF in a transport declaration, the strip in the quarterly one without the first
+// event; the chosen means' option in a new transport declaration; the first base. The tabs of check
+// boxes leave it on the strip.
+TEST_F(Editor732, CadaPestanaConSuMarcoYSuFoco) {
+    struct Caso {
+        int pestana;
+        const char* marco;
+        const char* foco;
+    };
+    const Caso transporte[] = {{1, "FraAdq", "txttranif"},
+                               {2, "FraSitTib", "TabTra"},
+                               {3, "FraHecho", "TabTra"},
+                               {4, "FraTec", "OptTmedio(0)"},
+                               {5, "FraLiq", "txtbase16"}};
+    const Caso trimestral[] = {
+        {1, "FraAdq", "TabTra"}, {2, "FraSitTib", "TabTra"}, {3, "FraHecho", "TabTra"}, {4, "FraLiq", "txtbase16"}};
+    for (const bool t : {true, false}) {
+        if (t) {
+            Abrir732("A", "T", 20130115);
+            Marcar("chkhecho(1)");
+        } else {
+            Abrir732("A", "P", 20130331, "1T");
+            Marcar("chkhecho(2)");
+            Marcar("chksittib(1)");
+        }
+        D().TMEDIO("V");
+        const std::span<const Caso> casos = t ? std::span<const Caso>(transporte) : std::span<const Caso>(trimestral);
+        for (const Caso& c : casos) {
+            C("cmdCancelar")->setFocus();
+            prueba::CambiarPestana(w->TabTra(), c.pestana - 1, false);
+            EXPECT_EQ(Pestana(), c.pestana) << t << c.marco;
+            for (const Caso& otra : casos)
+                EXPECT_EQ(C(otra.marco)->isVisible(), otra.marco == std::string(c.marco)) << t << otra.marco;
+            EXPECT_EQ(QApplication::focusWidget(), C(c.foco)) << t << c.marco;
+        }
+        C<QPushButton>("cmdCancelar")->click();
+        ASSERT_TRUE(EditorCerrado());
+    }
+}
+
 TEST_F(Editor732, TransporteSinSituacionNoAtrapa) {
     // A stored transport declaration without its situation (old data) still reaches every tab.
     Abrir732("A", "T", 20130115);

@@ -37,8 +37,8 @@ TEST(Avisos732, CadaCodigoConSuMensajePestanaYFoco) {
         const Aviso732* a = AvisoValidacion732(static_cast<vb::Integer>(e.codigo));
         ASSERT_NE(a, nullptr) << e.codigo;
         EXPECT_EQ(a->id, e.id) << e.codigo;
-        EXPECT_EQ(PestanaAviso(*a, "P"), e.pestanaP) << e.codigo;
-        EXPECT_EQ(PestanaAviso(*a, "T"), e.pestanaT) << e.codigo;
+        EXPECT_EQ(PestanaAviso(*a, 4), e.pestanaP) << e.codigo;  // the liquidation is tab 4 of the quarterly kind
+        EXPECT_EQ(PestanaAviso(*a, 5), e.pestanaT) << e.codigo;  // and tab 5 of the transport kind
         EXPECT_STREQ(a->foco, e.foco) << e.codigo;
         for (int idioma : {0, kDesplEuskera}) {
             const QString texto = TextoAviso(*a, 20110630, idioma);

@@ -91,7 +91,7 @@ TEST_F(Liquidacion731, EjemplosDeTransporte) {
     }
 }
 
-TEST(Reglas731, FilasDeCuentaCuotasTecleadasYEtiquetas) {
+TEST(Reglas731, FilasDeCuentaYCuotasTecleadas) {
     // The account rows show for a refund dated after 20100630 only.
     EXPECT_EQ(std::vector<bool>({CuentaPeriodoVisible(0, 20121231), CuentaPeriodoVisible(908, 20100630),
                                  CuentaPeriodoVisible(1033, 20100930), CuentaTransporteVisible(240000, 20100630),
@@ -100,11 +100,6 @@ TEST(Reglas731, FilasDeCuentaCuotasTecleadasYEtiquetas) {
     for (auto [fecha, tecleadas] :
          {std::pair{20120630L, false}, {20120701L, true}, {20120930L, true}, {20121001L, false}})
         EXPECT_EQ(CuotasTecleadas(fecha), tecleadas) << fecha;
-    for (auto [fecha, etiquetas] : {std::pair{0L, "16%7%"}, {20100630L, "16%7%"}, {20100930L, "18%8%"},
-                                    {20120831L, "18%8%"}, {20120901L, "21%10%"}}) {
-        const EtiquetasTipo731 e = EtiquetasTipo731En(fecha);
-        EXPECT_EQ(e.general + e.reducido, etiquetas) << fecha;
-    }
 }
 
 TEST(Cuenta731, GruposDeLaCuenta) {
