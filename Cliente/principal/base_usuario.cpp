@@ -120,7 +120,8 @@ struct Apartado {
 // and checked there. One that fails leaves the file and the journal as they were. One that passes
 // is rolled back into the file itself, the engine reading the very journal checked: the same pages
 // the copy was given, which a comparison of their bytes confirms. A journal put in its place after
-// it was copied is left as found, and nothing is answered: the file is checked again from the start. A
+// it was copied, or another file put in the file's place, is left as found with the journal beside
+// it, and nothing is answered: the file is checked again from the start. A
 // kill at any step leaves the file and its journal as they were (the copies are only copies, and
 // go with their folder at the next start), or the engine's own roll-back half done, which it does
 // again from the start at the next open, to the same file.
@@ -130,10 +131,11 @@ std::optional<Apartado> DeshacerAparte(const QString& ruta, Faltas faltas) {
     const CarpetaTrabajo trabajo(archivo.path());
     const QString copia = trabajo.Ruta(archivo.fileName());
     Pasar(Paso::CarpetaHecha);
-    CopiarArchivo(ruta, copia, archivo.path());
+    // Each is read once: the bytes copied are those checked and those the roll-back must meet.
+    Leido leido;
+    CopiarArchivo(ruta, copia, archivo.path(), &leido);
     Pasar(Paso::ArchivoCopiado);
-    // The journal is read once: the bytes copied are those checked and those the engine is given.
-    QByteArray comprobado;
+    Leido comprobado;
     try {
         CopiarArchivo(diario, copia + QStringLiteral("-journal"), archivo.path(), &comprobado);
     } catch (const vb::Error&) {
@@ -146,7 +148,7 @@ std::optional<Apartado> DeshacerAparte(const QString& ruta, Faltas faltas) {
     Pasar(Paso::CopiaComprobada);
     if (DelContenido(r.defecto)) return Apartado{{SinElDiario(ruta, copia, faltas), r.detalle}};
     if (r.defecto != DefectoCopia::Ninguno) return Apartado{r};
-    if (!DeshacerConDiarioComprobado(ruta, comprobado)) return std::nullopt;
+    if (!DeshacerConDiarioComprobado(ruta, leido, comprobado)) return std::nullopt;
     Pasar(Paso::ArchivoDeshecho);
     return Apartado{{}, MismosBytes(ruta, copia)};
 }
@@ -154,10 +156,14 @@ std::optional<Apartado> DeshacerAparte(const QString& ruta, Faltas faltas) {
 // A journal that keeps changing under the check belongs to another program at work on the file.
 constexpr int kIntentos = 3;
 
-// The engine follows links: the journal it rolls back lies beside the file a link leads to.
-Apartado DeshacerSiHayDiario(const QString& dada, Faltas faltas) {
+// The engine follows links: what it reads with a file lies beside the file a link leads to.
+QString ComoLaAbreElMotor(const QString& dada) {
     const QString canonica = QFileInfo(dada).canonicalFilePath();
-    const QString& ruta = canonica.isEmpty() ? dada : canonica;
+    return canonica.isEmpty() ? dada : canonica;
+}
+
+Apartado DeshacerSiHayDiario(const QString& dada, Faltas faltas) {
+    const QString ruta = ComoLaAbreElMotor(dada);
     const std::string archivo = QFile::encodeName(ruta).toStdString();
     for (int intento = 0; intento < kIntentos; ++intento) {
         if (!dao::DiarioPorDeshacer(archivo) || !dao::PuedeDeshacerDiario(archivo)) return {};

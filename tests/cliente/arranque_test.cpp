@@ -750,25 +750,55 @@ TEST_F(Apartado, UnArranqueMuertoEnUnDiscoJustoNoImpideElSiguiente) {
 
 // What changes between the steps of the keeping aside: a register that differs from its checked
 // copy once rolled back (here damaged right after the roll-back) is checked again in full; a journal
-// put in place between the check and the roll-back (here one not the register's) never reaches the
-// register: it is checked in turn and said as found, the register and that journal left as they are.
+// put in place between the check and the roll-back (here one not the register's), or another sound
+// register put in the register's place after it was copied (renamed over it, or a symbolic or a hard
+// link to it renamed over it), never meets what was not checked with it: it is checked in turn and
+// said as found, the register in place and the journal left as they are.
 TEST_F(Apartado, LoQueCambiaTrasLaComprobacionSeVuelveAComprobar) {
     const QByteArray ajeno = Preparar(true).second;
+    const QByteArray otra = prueba::Leer(QString::fromStdString(bd.Mod()));  // sound, with no journal
     const auto estado = Preparar(false);
-    const QString mod = Mod();
+    const QString mod = Mod(), diario = mod + "-journal", aparte = carpeta.path() + "/otra.mdb";
+    // `otra` put in the register's place in one step, itself or through `enlazar`.
+    auto sustituir = [&](int (*enlazar)(const char*, const char*)) {
+        return [&, enlazar] {
+            const QByteArray nueva = QFile::encodeName(Tablas() + "nueva.mdb");
+            ASSERT_TRUE(prueba::Escribir(aparte, otra));
+            if (enlazar) {
+                ASSERT_EQ(enlazar(QFile::encodeName(aparte).constData(), nueva.constData()), 0);
+            } else {
+                ASSERT_EQ(::rename(QFile::encodeName(aparte).constData(), nueva.constData()), 0);
+            }
+            ASSERT_EQ(::rename(nueva.constData(), QFile::encodeName(mod).constData()), 0);
+        };
+    };
     const struct {
         const char* caso;
         costura::Paso paso;
         std::function<void()> cambiar;
         DefectoCopia defecto;
+        QByteArray registro, diario;  // both files' bytes afterwards; empty: not compared
     } casos[] = {
-        {"register damaged after the roll-back", costura::Paso::ArchivoDeshecho,
-         [&] { BdPrueba::DanarTabla(mod.toStdString(), "T02_COMUNDECLA"); }, DefectoCopia::Danada},
-        {"journal replaced after the check", costura::Paso::CopiaComprobada,
-         [&] { prueba::Escribir(mod + "-journal", ajeno); }, DefectoCopia::DiarioAjeno},
+        {"register damaged after the roll-back",
+         costura::Paso::ArchivoDeshecho,
+         [&] { BdPrueba::DanarTabla(mod.toStdString(), "T02_COMUNDECLA"); },
+         DefectoCopia::Danada,
+         {},
+         {}},
+        {"journal replaced after the check", costura::Paso::CopiaComprobada, [&] { prueba::Escribir(diario, ajeno); },
+         DefectoCopia::DiarioAjeno, estado.first, ajeno},
+        {"another register renamed over it after the copy", costura::Paso::ArchivoCopiado, sustituir(nullptr),
+         DefectoCopia::DiarioAjeno, otra, estado.second},
+        // The engine reads the file a link leads to, with no journal beside it.
+        {"a symbolic link to another register put in its place", costura::Paso::DiarioCopiado, sustituir(::symlink),
+         DefectoCopia::Ninguno, otra, estado.second},
+        {"a hard link to another register put in its place after the check", costura::Paso::CopiaComprobada,
+         sustituir(::link), DefectoCopia::DiarioAjeno, otra, estado.second},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
+        QFile::remove(mod);
+        QFile::remove(aparte);
         Poner(estado);
         bool cambiado = false;
         const ResultadoComprobacion r = [&] {
@@ -779,9 +809,9 @@ TEST_F(Apartado, LoQueCambiaTrasLaComprobacionSeVuelveAComprobar) {
         }();
         EXPECT_TRUE(cambiado);
         EXPECT_EQ(r.defecto, caso.defecto) << r.detalle.toStdString();
-        if (caso.defecto == DefectoCopia::DiarioAjeno) {
-            EXPECT_TRUE(prueba::Leer(mod) == estado.first);
-            EXPECT_TRUE(prueba::Leer(mod + "-journal") == ajeno);
+        if (!caso.registro.isEmpty()) {
+            EXPECT_TRUE(prueba::Leer(mod) == caso.registro);
+            EXPECT_TRUE(prueba::Leer(diario) == caso.diario);
         }
     }
 }
