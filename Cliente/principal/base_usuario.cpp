@@ -179,9 +179,12 @@ QString MegasParaApartar(const QString& ruta) {
     return QString::number(std::max<qint64>(1, (bytes + kMega - 1) / kMega));
 }
 
-// A full disk met rolling a journal back (into the copies or the file) is said as such: the file
-// is not damaged, and the user needs room, not a backup.
+// Nothing that lies beside the file is opened before it is known to be a regular file. A full disk
+// met rolling a journal back (into the copies or the file) is said as such: the file is not
+// damaged, and the user needs room, not a backup.
 ResultadoComprobacion Comprobar(const QString& ruta, Faltas faltas) {
+    const std::string raro = dao::AcompananteQueNoEsArchivo(QFile::encodeName(ComoLaAbreElMotor(ruta)).toStdString());
+    if (!raro.empty()) return {DefectoCopia::AcompananteNoArchivo, QFile::decodeName(raro.c_str())};
     if (dao::WalSinPoderEscribir(QFile::encodeName(ruta).toStdString())) return {DefectoCopia::ModoWal, {}};
     try {
         const Apartado a = DeshacerSiHayDiario(ruta, faltas);

@@ -34,10 +34,22 @@
 namespace oxalde {
 
 // A check's findings by name (start-up's results have theirs in prueba.h), where a test prints them.
-constexpr const char* kNombresDefecto[] = {
-    "Ninguno", "NoExiste",      "NoEsBase",    "Danada",          "FaltanTablas",
-    "EnUso",   "AMedioGuardar", "DiarioAjeno", "DanadaConDiario", "DiarioSinPermiso",
-    "ModoWal", "DiscoLleno",    "SinAcceso",   "SinLectura",      "Fallo"};
+constexpr const char* kNombresDefecto[] = {"Ninguno",
+                                           "NoExiste",
+                                           "NoEsBase",
+                                           "Danada",
+                                           "FaltanTablas",
+                                           "EnUso",
+                                           "AMedioGuardar",
+                                           "DiarioAjeno",
+                                           "DanadaConDiario",
+                                           "DiarioSinPermiso",
+                                           "ModoWal",
+                                           "DiscoLleno",
+                                           "AcompananteNoArchivo",
+                                           "SinAcceso",
+                                           "SinLectura",
+                                           "Fallo"};
 static_assert(std::size(kNombresDefecto) == size_t(DefectoCopia::Fallo) + 1);
 
 static QString Nombre(Arranque a) { return QString::fromStdString(prueba::Nombre(a)); }
@@ -184,6 +196,7 @@ protected:
     // result, the language offset, then every message box shown. With `seguir` (a stopped save's
     // descriptor, GuardadoDetenido), the child lets that save end right after it has read the
     // journal and before it looks for the save's lock.
+    // A start that hangs ends with its child, failing, once a minute is up.
     QStringList ArrancarSujetoAModos(int seguir = -1) {
         // A child that became another user (no capabilities to drop) must pass through the folder.
         QFile::setPermissions(carpeta.path(), QFile::permissions(carpeta.path()) | QFileDevice::ExeOther);
@@ -197,6 +210,7 @@ protected:
             setenv("OXALDE_PRUEBA_CARPETA", carpeta.path().toLocal8Bit().constData(), 1);
             setenv("OXALDE_PRUEBA_SALIDA", std::to_string(tubo[1]).c_str(), 1);
             if (seguir >= 0) setenv("OXALDE_PRUEBA_SEGUIR", std::to_string(dup(seguir)).c_str(), 1);
+            alarm(60);
             execl("/proc/self/exe", "pruebas_cliente", "--gtest_filter=Inicio.DISABLED_ArrancarEnLaCarpetaDada",
                   "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
             _exit(5);
@@ -555,6 +569,39 @@ TEST_F(Inicio, UnDiarioQueNoEsDelArchivoSeDiceYElArchivoQuedaComoEstaba) {
                   enlace ? QStringList({"731_2Lec.mdb", "731_2Mod.mdb"})
                          : QStringList({"731_2Lec.mdb", "731_2Mod.mdb", "731_2Mod.mdb-journal"}));
         QDir(carpeta.path() + "/Otra").removeRecursively();
+    }
+}
+
+// What lies beside either database under the name of its journal, write-ahead log or index but is
+// no regular file (a pipe, which would be waited on for ever, a folder, a socket): start-up says so
+// in both languages, naming the file and what lies beside it, and ends; nothing is opened or changed.
+TEST_F(Inicio, LoQueNoEsUnArchivoJuntoALaBaseSeDiceSinEsperarNiTocarNada) {
+    const struct {
+        const char* caso;
+        QString archivo;
+        const char* sufijo;
+        std::function<bool(const QString&)> crear;
+    } casos[] = {
+        {"a pipe as the journal", Mod(), "-journal", prueba::Tuberia},
+        {"a folder as the journal", Mod(), "-journal", [](const QString& ruta) { return QDir().mkdir(ruta); }},
+        {"a socket as the journal", Mod(), "-journal", prueba::Socket},
+        {"a pipe as the reference database's write-ahead log", Lec(), "-wal", prueba::Tuberia},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        QDir(Tablas()).removeRecursively();
+        PrepararArranque();
+        const QString raro = caso.archivo + caso.sufijo;
+        ASSERT_TRUE(caso.crear(raro));
+        const auto antes = Contenidos();
+        const QStringList avisos = ArrancarSujetoAModos();
+        ASSERT_EQ(avisos.size(), 3) << avisos.join(" | ").toStdString();
+        EXPECT_EQ(avisos[0], Nombre(Arranque::Fallo));
+        EXPECT_EQ(avisos[2].toStdString(),
+                  (QString::number(vbCritical) + " " + TextoBilingue(kIdMsgAcompananteNoArchivo, caso.archivo, raro))
+                      .toStdString());
+        EXPECT_EQ(Cambiados(antes).join(", ").toStdString(), "");
+        EXPECT_TRUE(QFileInfo(raro).exists() && !QFileInfo(raro).isFile());
     }
 }
 
