@@ -195,9 +195,9 @@ protected:
     // which file modes apply (root may write anything). Answers what it wrote: the start-up's
     // result, the language offset, then every message box shown. With `seguir` (a stopped save's
     // descriptor, GuardadoDetenido), the child lets that save end right after it has read the
-    // journal and before it looks for the save's lock.
-    // A start that hangs ends with its child, failing, once a minute is up.
-    QStringList ArrancarSujetoAModos(int seguir = -1) {
+    // journal and before it looks for the save's lock. With `temporal`, the child's temporary
+    // folder is that one. A start that hangs ends with its child, failing, once a minute is up.
+    QStringList ArrancarSujetoAModos(int seguir = -1, const QString& temporal = {}) {
         // A child that became another user (no capabilities to drop) must pass through the folder.
         QFile::setPermissions(carpeta.path(), QFile::permissions(carpeta.path()) | QFileDevice::ExeOther);
         int tubo[2];
@@ -210,6 +210,7 @@ protected:
             setenv("OXALDE_PRUEBA_CARPETA", carpeta.path().toLocal8Bit().constData(), 1);
             setenv("OXALDE_PRUEBA_SALIDA", std::to_string(tubo[1]).c_str(), 1);
             if (seguir >= 0) setenv("OXALDE_PRUEBA_SEGUIR", std::to_string(dup(seguir)).c_str(), 1);
+            if (!temporal.isEmpty()) setenv("TMPDIR", QFile::encodeName(temporal).constData(), 1);
             alarm(60);
             execl("/proc/self/exe", "pruebas_cliente", "--gtest_filter=Inicio.DISABLED_ArrancarEnLaCarpetaDada",
                   "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
@@ -603,6 +604,20 @@ TEST_F(Inicio, LoQueNoEsUnArchivoJuntoALaBaseSeDiceSinEsperarNiTocarNada) {
         EXPECT_EQ(Cambiados(antes).join(", ").toStdString(), "");
         EXPECT_TRUE(QFileInfo(raro).exists() && !QFileInfo(raro).isFile());
     }
+}
+
+// A pipe under the name of the program's named lock, which the toolkit would wait on for ever to
+// read who holds the lock: start-up goes on without the lock and leaves the pipe.
+TEST_F(Inicio, UnCerrojoConNombreQueNoEsUnArchivoNoDetieneElArranque) {
+    PrepararArranque();
+    BdPrueba::Ejecutar(Mod().toStdString(), "UPDATE T00_GENERAL SET T00_ActOnline = -1");
+    const QString temporal = carpeta.path() + "/tmp", cerrojo = temporal + "/Quelvarin.lock";
+    ASSERT_TRUE(QDir().mkpath(temporal));
+    ASSERT_TRUE(prueba::Tuberia(cerrojo));
+    const QStringList avisos = ArrancarSujetoAModos(-1, temporal);
+    EXPECT_EQ(avisos, QStringList({Nombre(Arranque::Continuar), QString::number(kDesplEuskera)}))
+        << avisos.join(" | ").toStdString();
+    EXPECT_TRUE(QFileInfo(cerrojo).exists() && !QFileInfo(cerrojo).isFile());
 }
 
 // The two states a journal to roll back meets at start: the register's own journal of a save cut
