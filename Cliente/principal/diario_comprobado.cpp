@@ -68,14 +68,15 @@ const sqlite3_io_methods kMetodos = [] {
 }();
 
 // A file as it was copied and checked: the same file (device and node) under its name, holding the
-// same bytes. Opened without waiting (a pipe put under its name is never waited on); only a regular
-// file can match. Once it does not, it never does again. Its bytes are compared again only when the
-// file has been written since they last matched (the engine opens a journal twice, then deletes
-// it): its state is taken before it is read, so a write during the reading shows at the next look.
+// same bytes; only a regular file can match. Once it does not, it never does again.
 class Comprobado {
 public:
     explicit Comprobado(const Leido& leido) : leido_(leido) {}
 
+    // Read from the disk, opened without waiting (a pipe put under its name is never waited on).
+    // Its bytes are compared again only when the file has been written since they last matched
+    // (the engine opens a journal twice, then deletes it): its state is taken before it is read,
+    // so a write during the reading shows at the next look.
     bool Igual(const std::string& ruta) {
         const int fd = distinto_ ? -1 : open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         struct stat estado {};
@@ -88,10 +89,17 @@ public:
         if (fd >= 0) close(fd);
         return !distinto_;
     }
-    // The same file, whatever it holds now (the engine has written it).
+    // The same file, whatever it holds now. Looked at, not opened: closing a descriptor of a file
+    // lets go of every lock this process holds on it, the engine's included.
     bool ElMismo(const std::string& ruta) {
         struct stat estado {};
         distinto_ = distinto_ || stat(ruta.c_str(), &estado) != 0 || !ElLeido(estado);
+        return !distinto_;
+    }
+    qsizetype Tamano() const { return leido_.bytes.size(); }
+    // Whether `bytes`, read by whoever holds the file open, are those read.
+    bool Contiene(const std::optional<QByteArray>& bytes) {
+        distinto_ = distinto_ || bytes != leido_.bytes;
         return !distinto_;
     }
 
@@ -158,10 +166,21 @@ private:
                principal_->pMethods->xFileControl(principal_, SQLITE_FCNTL_HAS_MOVED, &movido) != SQLITE_OK ||
                movido != 0;
     }
+    // What the file the engine holds holds, read through the engine's own handle.
+    std::optional<QByteArray> EnElMotor() const {
+        sqlite3_int64 tamano = 0;
+        if (!principal_ || !principal_->pMethods || principal_->pMethods->xFileSize(principal_, &tamano) != SQLITE_OK ||
+            tamano > archivo_.Tamano())
+            return std::nullopt;
+        QByteArray bytes(qsizetype(tamano), Qt::Uninitialized);
+        if (principal_->pMethods->xRead(principal_, bytes.data(), int(tamano), 0) != SQLITE_OK) return std::nullopt;
+        return bytes;
+    }
     // Before the engine's first write (it holds the file's exclusive lock by its second open of the
     // journal): the journal and the file both as copied and checked.
     bool ComoSeComprobo(const char* diario) {
-        distinto_ = distinto_ || !diario_.Igual(diario) || Movido() || !archivo_.Igual(ArchivoDe(diario));
+        distinto_ = distinto_ || !diario_.Igual(diario) || Movido() || !archivo_.ElMismo(ArchivoDe(diario)) ||
+                    !archivo_.Contiene(EnElMotor());
         return !distinto_;
     }
     // Once the engine has written the file: the journal as checked, beside the same file.
