@@ -156,14 +156,9 @@ std::optional<Apartado> DeshacerAparte(const QString& ruta, Faltas faltas) {
 // A journal that keeps changing under the check belongs to another program at work on the file.
 constexpr int kIntentos = 3;
 
-// The engine follows links: what it reads with a file lies beside the file a link leads to.
-QString ComoLaAbreElMotor(const QString& dada) {
-    const QString canonica = QFileInfo(dada).canonicalFilePath();
-    return canonica.isEmpty() ? dada : canonica;
-}
-
+// The engine follows links: the journal it rolls back lies beside the file a link leads to.
 Apartado DeshacerSiHayDiario(const QString& dada, Faltas faltas) {
-    const QString ruta = ComoLaAbreElMotor(dada);
+    const QString ruta = RutaReal(dada);
     const std::string archivo = QFile::encodeName(ruta).toStdString();
     for (int intento = 0; intento < kIntentos; ++intento) {
         if (!dao::DiarioPorDeshacer(archivo) || !dao::PuedeDeshacerDiario(archivo)) return {};
@@ -183,7 +178,7 @@ QString MegasParaApartar(const QString& ruta) {
 // met rolling a journal back (into the copies or the file) is said as such: the file is not
 // damaged, and the user needs room, not a backup.
 ResultadoComprobacion Comprobar(const QString& ruta, Faltas faltas) {
-    const std::string raro = dao::AcompananteQueNoEsArchivo(QFile::encodeName(ComoLaAbreElMotor(ruta)).toStdString());
+    const std::string raro = dao::AcompananteQueNoEsArchivo(QFile::encodeName(RutaReal(ruta)).toStdString());
     if (!raro.empty()) return {DefectoCopia::AcompananteNoArchivo, QFile::decodeName(raro.c_str())};
     if (dao::WalSinPoderEscribir(QFile::encodeName(ruta).toStdString())) return {DefectoCopia::ModoWal, {}};
     try {

@@ -179,6 +179,11 @@ void BorrarRestosDeTrabajo(const QStringList& carpetas) {
     }
 }
 
+QString RutaReal(const QString& ruta) {
+    const QString canonica = QFileInfo(ruta).canonicalFilePath();
+    return canonica.isEmpty() ? ruta : canonica;
+}
+
 bool MismosBytes(const QString& a, const QString& b) {
     const int uno = open(QFile::encodeName(a).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     const int otro = open(QFile::encodeName(b).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -52,6 +52,10 @@ void MoverEnSuSitio(const QString& de, const QString& a);
 // The new names of files moved into a folder reach the disk with it.
 void SincronizarCarpeta(const QString& carpeta);
 
+// The file the engine opens for `ruta`: it follows links, and reads in what lies beside the file a
+// link leads to. Its canonical path, or `ruta` itself where it has none (missing, a broken link).
+QString RutaReal(const QString& ruta);
+
 // Whether both files hold the same bytes; false when either cannot be read.
 bool MismosBytes(const QString& a, const QString& b);
 
