@@ -34,22 +34,13 @@
 namespace oxalde {
 
 // A check's findings by name (start-up's results have theirs in prueba.h), where a test prints them.
-constexpr const char* kNombresDefecto[] = {"Ninguno",
-                                           "NoExiste",
-                                           "NoEsBase",
-                                           "Danada",
-                                           "FaltanTablas",
-                                           "EnUso",
-                                           "AMedioGuardar",
-                                           "DiarioAjeno",
-                                           "DanadaConDiario",
-                                           "DiarioSinPermiso",
-                                           "ModoWal",
-                                           "DiscoLleno",
-                                           "AcompananteNoArchivo",
-                                           "SinAcceso",
-                                           "SinLectura",
-                                           "Fallo"};
+// clang-format off
+constexpr const char* kNombresDefecto[] = {
+    "Ninguno",              "NoExiste",             "NoEsBase",             "Danada",
+    "FaltanTablas",         "EnUso",                "AMedioGuardar",        "DiarioAjeno",
+    "DanadaConDiario",      "DiarioSinPermiso",     "ModoWal",              "DiscoLleno",
+    "AcompananteNoArchivo", "SinAcceso",            "SinLectura",           "Fallo"};
+// clang-format on
 static_assert(std::size(kNombresDefecto) == size_t(DefectoCopia::Fallo) + 1);
 
 static QString Nombre(Arranque a) { return QString::fromStdString(prueba::Nombre(a)); }
