@@ -131,6 +131,7 @@ enum IdCadena : int {
     kIdMsgNoRestaurada = 9159,
     kIdMsgDiarioAjeno = 9160,
     kIdMsgBaseEnModoWal = 9161,
+    kIdMsgAcompananteNoArchivo = 9420,
     kIdMsgDiarioSinPermiso = 9193,
     kIdMsgDiarioSinPermisoCopia = 9204,
     kIdPreguntaBorrarDeclaranteConTodas = 9205,

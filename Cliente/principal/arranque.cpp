@@ -1,6 +1,9 @@
 #include "principal/arranque.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLockFile>
@@ -27,9 +30,12 @@ namespace oxalde {
 namespace {
 
 // A named lock of the system, held while the program runs. Whether another copy holds it
-// already is not examined: a second copy starts as well.
+// already is not examined: a second copy starts as well. Anything but a regular file under its
+// name (a pipe, which the toolkit would wait on for ever to read who holds it) is left alone.
 void CrearCerrojoQuelvarin() {
     static QLockFile cerrojo(QDir::temp().filePath(QStringLiteral("Quelvarin.lock")));
+    struct stat estado {};
+    if (lstat(QFile::encodeName(cerrojo.fileName()).constData(), &estado) == 0 && !S_ISREG(estado.st_mode)) return;
     cerrojo.tryLock(0);
 }
 

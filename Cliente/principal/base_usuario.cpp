@@ -120,7 +120,8 @@ struct Apartado {
 // and checked there. One that fails leaves the file and the journal as they were. One that passes
 // is rolled back into the file itself, the engine reading the very journal checked: the same pages
 // the copy was given, which a comparison of their bytes confirms. A journal put in its place after
-// it was copied is left as found, and nothing is answered: the file is checked again from the start. A
+// it was copied, or another file put in the file's place, is left as found with the journal beside
+// it, and nothing is answered: the file is checked again from the start. A
 // kill at any step leaves the file and its journal as they were (the copies are only copies, and
 // go with their folder at the next start), or the engine's own roll-back half done, which it does
 // again from the start at the next open, to the same file.
@@ -130,10 +131,11 @@ std::optional<Apartado> DeshacerAparte(const QString& ruta, Faltas faltas) {
     const CarpetaTrabajo trabajo(archivo.path());
     const QString copia = trabajo.Ruta(archivo.fileName());
     Pasar(Paso::CarpetaHecha);
-    CopiarArchivo(ruta, copia, archivo.path());
+    // Each is read once: the bytes copied are those checked and those the roll-back must meet.
+    Leido leido;
+    CopiarArchivo(ruta, copia, archivo.path(), &leido);
     Pasar(Paso::ArchivoCopiado);
-    // The journal is read once: the bytes copied are those checked and those the engine is given.
-    QByteArray comprobado;
+    Leido comprobado;
     try {
         CopiarArchivo(diario, copia + QStringLiteral("-journal"), archivo.path(), &comprobado);
     } catch (const vb::Error&) {
@@ -146,7 +148,7 @@ std::optional<Apartado> DeshacerAparte(const QString& ruta, Faltas faltas) {
     Pasar(Paso::CopiaComprobada);
     if (DelContenido(r.defecto)) return Apartado{{SinElDiario(ruta, copia, faltas), r.detalle}};
     if (r.defecto != DefectoCopia::Ninguno) return Apartado{r};
-    if (!DeshacerConDiarioComprobado(ruta, comprobado)) return std::nullopt;
+    if (!DeshacerConDiarioComprobado(ruta, leido, comprobado)) return std::nullopt;
     Pasar(Paso::ArchivoDeshecho);
     return Apartado{{}, MismosBytes(ruta, copia)};
 }
@@ -172,9 +174,12 @@ QString MegasParaApartar(const QString& ruta) {
     return QString::number(std::max<qint64>(1, (bytes + kMega - 1) / kMega));
 }
 
-// A full disk met rolling a journal back (into the copies or the file) is said as such: the file
-// is not damaged, and the user needs room, not a backup.
+// Nothing that lies beside the file is opened before it is known to be a regular file. A full disk
+// met rolling a journal back (into the copies or the file) is said as such: the file is not
+// damaged, and the user needs room, not a backup.
 ResultadoComprobacion Comprobar(const QString& ruta, Faltas faltas) {
+    const std::string raro = dao::AcompananteQueNoEsArchivo(QFile::encodeName(RutaReal(ruta)).toStdString());
+    if (!raro.empty()) return {DefectoCopia::AcompananteNoArchivo, QFile::decodeName(raro.c_str())};
     if (dao::WalSinPoderEscribir(QFile::encodeName(ruta).toStdString())) return {DefectoCopia::ModoWal, {}};
     try {
         const Apartado a = DeshacerSiHayDiario(ruta, faltas);

@@ -138,15 +138,21 @@ void MoverEnSuSitio(const QString& de, const QString& a) {
     if (rename(origen.constData(), QFile::encodeName(a).constData()) != 0) FalloDeArchivo(errno, strerror(errno), a);
 }
 
-void CopiarArchivo(const QString& de, const QString& a, const QString& carpeta, QByteArray* leido) {
-    const int origen = open(QFile::encodeName(de).constData(), O_RDONLY | O_CLOEXEC);
+void CopiarArchivo(const QString& de, const QString& a, const QString& carpeta, Leido* leido) {
+    const int origen = open(QFile::encodeName(de).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (origen < 0) FalloDeArchivo(errno, strerror(errno), de);
     struct stat s {};
-    const int destino = fstat(origen, &s) == 0
-                            ? open(QFile::encodeName(a).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                                   s.st_mode & 07777)
-                            : -1;
-    const int numero = destino < 0 ? errno : Volcar(origen, destino, leido);
+    if (fstat(origen, &s) != 0 || !S_ISREG(s.st_mode)) {
+        close(origen);
+        FalloDeArchivo(EINVAL, "not a regular file", de);
+    }
+    if (leido) {
+        leido->dispositivo = s.st_dev;
+        leido->nodo = s.st_ino;
+    }
+    const int destino =
+        open(QFile::encodeName(a).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, s.st_mode & 07777);
+    const int numero = destino < 0 ? errno : Volcar(origen, destino, leido ? &leido->bytes : nullptr);
     close(origen);
     if (destino >= 0 && close(destino) != 0 && numero == 0) FalloDeArchivo(errno, strerror(errno), carpeta);
     if (numero != 0) FalloDeArchivo(numero, strerror(numero), carpeta);
@@ -179,8 +185,8 @@ QString RutaReal(const QString& ruta) {
 }
 
 bool MismosBytes(const QString& a, const QString& b) {
-    const int uno = open(QFile::encodeName(a).constData(), O_RDONLY | O_CLOEXEC);
-    const int otro = open(QFile::encodeName(b).constData(), O_RDONLY | O_CLOEXEC);
+    const int uno = open(QFile::encodeName(a).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int otro = open(QFile::encodeName(b).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     bool iguales = uno >= 0 && otro >= 0;
     char x[1 << 16], y[1 << 16];
     while (iguales) {

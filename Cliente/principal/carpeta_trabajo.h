@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <sys/types.h>
 
 namespace oxalde {
 
@@ -34,10 +35,18 @@ private:
 // or quota as SQLITE_FULL, so that the user is told to free space, anything else as
 // SQLITE_CANTOPEN.
 [[noreturn]] void FalloDeArchivo(int numero, const std::string& mensaje, const QString& ruta);
+// A file as a copy read it: which file it was (its device and node) and its bytes.
+struct Leido {
+    QByteArray bytes;
+    dev_t dispositivo = 0;
+    ino_t nodo = 0;
+};
 // Copies the file `de` to the new file `a` (with its mode) and onto the disk. A failure to write
-// `a` is raised naming `carpeta` (a full disk as such), one to read `de` naming `de`. The bytes
-// copied are kept in `leido` when given: what was written is then known without reading it again.
-void CopiarArchivo(const QString& de, const QString& a, const QString& carpeta, QByteArray* leido = nullptr);
+// `a` is raised naming `carpeta` (a full disk as such), one to read `de` naming `de`; anything but a
+// regular file under that name (a pipe, a folder, a socket) is one to read, and is never waited on.
+// The file read and its bytes are kept in `leido` when given: what was written is then known
+// without reading it again.
+void CopiarArchivo(const QString& de, const QString& a, const QString& carpeta, Leido* leido = nullptr);
 // Puts the scratch copy `de` in the place of `a` in one step, once its bytes are on the disk.
 void MoverEnSuSitio(const QString& de, const QString& a);
 // The new names of files moved into a folder reach the disk with it.

@@ -29,10 +29,6 @@ constexpr char kOrigen[] = "GarobelLib.cSaveAsRestore";
 using costura::Pasar;
 using costura::Paso;
 
-// What the engine keeps beside a database and reads as part of it: the journal of a write, the
-// write-ahead log and its index. Beside another file they would be read into that one.
-constexpr const char* kAcompanantes[] = {"-journal", "-wal", "-shm"};
-
 // One connection, closed when it goes out of scope. Its errors name `nombre`, the file the user
 // knows it by, and carry the engine's extended code.
 class Conexion {
@@ -233,7 +229,8 @@ std::unique_ptr<Conexion> SujetarAnterior(const QString& dada) {
 // folder in the end: none of it is ever read into the new file. A folder under such a name is no
 // journal (the engine cannot read it) and its contents are not the program's to remove.
 void ApartarAcompanantes(const QString& ruta, const CarpetaTrabajo& trabajo) {
-    for (const char* sufijo : kAcompanantes) {
+    // Beside the new file they would be read into it.
+    for (const char* sufijo : dao::kAcompanantes) {
         const QFileInfo acompanante(ruta + QLatin1String(sufijo));
         if (acompanante.isDir() && !acompanante.isSymLink()) continue;
         const QByteArray de = QFile::encodeName(acompanante.filePath());

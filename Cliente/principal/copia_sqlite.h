@@ -47,7 +47,9 @@ void DeshacerEnSuSitio(const QString& ruta, const char* capa);
 // be written but the journal may not be (or not be deleted); ModoWal, the
 // file is in the write-ahead-log mode and may not be written here (dao::WalSinPoderEscribir);
 // DiscoLleno, the disk lacks the room to keep the file and its journal aside before the journal
-// is rolled back (detalle: the megabytes needed). Found only when a backup or a restore fails on
+// is rolled back (detalle: the megabytes needed); AcompananteNoArchivo, what lies beside the file
+// under the name of its journal, write-ahead log or index is no regular file (dao::
+// AcompananteQueNoEsArchivo; detalle: its path). Found only when a backup or a restore fails on
 // a file it reads or writes: SinAcceso, it cannot be opened or written; SinLectura, this user may
 // not read it; Fallo, anything else met reading or writing it.
 enum class DefectoCopia {
@@ -63,6 +65,7 @@ enum class DefectoCopia {
     DiarioSinPermiso,
     ModoWal,
     DiscoLleno,
+    AcompananteNoArchivo,
     SinAcceso,
     SinLectura,
     Fallo

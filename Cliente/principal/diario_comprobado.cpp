@@ -1,7 +1,9 @@
 #include "principal/diario_comprobado.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "principal/carpeta_trabajo.h"
 #include "principal/copia_sqlite.h"
 #include "vb/error.h"
 
@@ -64,14 +67,68 @@ const sqlite3_io_methods kMetodos = [] {
     return m;
 }();
 
+// A file as it was copied and checked: the same file (device and node) under its name, holding the
+// same bytes; only a regular file can match. Once it does not, it never does again.
+class Comprobado {
+public:
+    explicit Comprobado(const Leido& leido) : leido_(leido) {}
+
+    // Read from the disk, opened without waiting (a pipe put under its name is never waited on).
+    // Its bytes are compared again only when the file has been written since they last matched
+    // (the engine opens a journal twice, then deletes it): its state is taken before it is read,
+    // so a write during the reading shows at the next look.
+    bool Igual(const std::string& ruta) {
+        const int fd = distinto_ ? -1 : open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat estado {};
+        distinto_ = fd < 0 || fstat(fd, &estado) != 0 || !ElLeido(estado);
+        if (!distinto_ && !(visto_ && Mismo(*visto_, estado))) {
+            QFile archivo;
+            distinto_ = !archivo.open(fd, QIODevice::ReadOnly) || archivo.readAll() != leido_.bytes;
+            if (!distinto_) visto_ = estado;
+        }
+        if (fd >= 0) close(fd);
+        return !distinto_;
+    }
+    // The same file, whatever it holds now. Looked at, not opened: closing a descriptor of a file
+    // lets go of every lock this process holds on it, the engine's included.
+    bool ElMismo(const std::string& ruta) {
+        struct stat estado {};
+        distinto_ = distinto_ || stat(ruta.c_str(), &estado) != 0 || !ElLeido(estado);
+        return !distinto_;
+    }
+    qsizetype Tamano() const { return leido_.bytes.size(); }
+    // Whether `bytes`, read by whoever holds the file open, are those read.
+    bool Contiene(const std::optional<QByteArray>& bytes) {
+        distinto_ = distinto_ || bytes != leido_.bytes;
+        return !distinto_;
+    }
+
+private:
+    bool ElLeido(const struct stat& s) const {
+        return S_ISREG(s.st_mode) && s.st_dev == leido_.dispositivo && s.st_ino == leido_.nodo;
+    }
+    static bool Mismo(const struct stat& a, const struct stat& b) {
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+               a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+               a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+    }
+
+    const Leido& leido_;
+    bool distinto_ = false;
+    std::optional<struct stat> visto_;  // the file as it was when its bytes last matched
+};
+
 // The engine's default file layer for one connection, but for the file's journal: opened only
-// while the one on disk holds the checked bytes, then read from them; deleted only while it still
-// does. Registered while it lives, under a name of its own.
+// while the journal on disk and the file the engine holds are those copied and checked, then read
+// from the checked bytes; deleted only while the journal still is, beside the same file.
+// Registered while it lives, under a name of its own.
 class Capa {
 public:
-    explicit Capa(const QByteArray& comprobado)
+    Capa(const Leido& archivo, const Leido& diario)
         : real_(sqlite3_vfs_find(nullptr)),
-          comprobado_(comprobado),
+          archivo_(archivo),
+          diario_(diario),
+          comprobado_(diario.bytes),
           nombre_("oxalde-diario-" + std::to_string(reinterpret_cast<std::uintptr_t>(this))) {
         std::memcpy(&registro_.vfs, real_, sizeof registro_.vfs);
         registro_.vfs.szOsFile = std::max<int>(real_->szOsFile, sizeof(DiarioEnMemoria));
@@ -96,29 +153,52 @@ private:
     };
     static Capa& De(sqlite3_vfs* vfs) { return *reinterpret_cast<Registro*>(vfs)->capa; }
 
-    // Whether the journal on disk is the one checked; once it is not, it never is again. Its bytes
-    // are compared again only when the file is another or has been written since they last matched
-    // (the engine opens it twice, then deletes it): its state is taken before it is read, so a write
-    // during the reading shows at the next look.
+    static constexpr std::string_view kSufijo = "-journal";
+    static std::string ArchivoDe(std::string_view diario) {
+        return std::string(diario.substr(0, diario.size() - kSufijo.size()));
+    }
+
+    // Whether the file the engine holds still lies under its name (another put in its place is not
+    // the one checked, even where it holds the same bytes).
+    bool Movido() const {
+        int movido = 1;
+        return !principal_ || !principal_->pMethods ||
+               principal_->pMethods->xFileControl(principal_, SQLITE_FCNTL_HAS_MOVED, &movido) != SQLITE_OK ||
+               movido != 0;
+    }
+    // What the file the engine holds holds, read through the engine's own handle.
+    std::optional<QByteArray> EnElMotor() const {
+        sqlite3_int64 tamano = 0;
+        if (!principal_ || !principal_->pMethods || principal_->pMethods->xFileSize(principal_, &tamano) != SQLITE_OK ||
+            tamano > archivo_.Tamano())
+            return std::nullopt;
+        QByteArray bytes(qsizetype(tamano), Qt::Uninitialized);
+        if (principal_->pMethods->xRead(principal_, bytes.data(), int(tamano), 0) != SQLITE_OK) return std::nullopt;
+        return bytes;
+    }
+    // Before the engine's first write (it holds the file's exclusive lock by its second open of the
+    // journal): the journal and the file both as copied and checked.
     bool ComoSeComprobo(const char* diario) {
-        QFile archivo(QFile::decodeName(diario));
-        struct stat estado {};
-        distinto_ = distinto_ || !archivo.open(QIODevice::ReadOnly) || fstat(archivo.handle(), &estado) != 0;
-        if (distinto_ || (visto_ && Mismo(*visto_, estado))) return !distinto_;
-        distinto_ = archivo.readAll() != comprobado_;
-        if (!distinto_) visto_ = estado;
+        distinto_ = distinto_ || !diario_.Igual(diario) || Movido() || !archivo_.ElMismo(ArchivoDe(diario)) ||
+                    !archivo_.Contiene(EnElMotor());
         return !distinto_;
     }
-    static bool Mismo(const struct stat& a, const struct stat& b) {
-        return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-               a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
-               a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+    // Once the engine has written the file: the journal as checked, beside the same file.
+    bool SigueSiendo(const char* diario) {
+        distinto_ = distinto_ || !diario_.Igual(diario) || Movido() || !archivo_.ElMismo(ArchivoDe(diario));
+        return !distinto_;
     }
 
     static int Abrir(sqlite3_vfs* vfs, const char* nombre, sqlite3_file* f, int flags, int* salida) {
         Capa& capa = De(vfs);
-        if (!(flags & SQLITE_OPEN_MAIN_JOURNAL)) return capa.real_->xOpen(capa.real_, nombre, f, flags, salida);
+        if (!(flags & SQLITE_OPEN_MAIN_JOURNAL)) {
+            const int rc = capa.real_->xOpen(capa.real_, nombre, f, flags, salida);
+            if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB)) capa.principal_ = f;
+            return rc;
+        }
         f->pMethods = nullptr;
+        // The engine takes a journal it cannot open for one to roll back, then gives up the read
+        // with this answer at its second open, under the exclusive lock: nothing is written.
         if (!capa.ComoSeComprobo(nombre)) return SQLITE_CANTOPEN;
         reinterpret_cast<DiarioEnMemoria*>(f)->bytes = &capa.comprobado_;
         f->pMethods = &kMetodos;
@@ -126,25 +206,29 @@ private:
         return SQLITE_OK;
     }
 
-    // A journal is compared even when the engine deletes it unopened (it found the file whole).
+    // A journal is compared even when the engine deletes it unopened (it found the file empty).
+    // Refused, the journal stays: unopened, the engine reads on as if there were none; after a
+    // roll-back, it fails the read with this answer, and would roll the same journal back again.
     static int Borrar(sqlite3_vfs* vfs, const char* nombre, int sincronizar) {
         Capa& capa = De(vfs);
-        if (std::string_view(nombre).ends_with("-journal") && !capa.ComoSeComprobo(nombre)) return SQLITE_IOERR_DELETE;
+        if (std::string_view(nombre).ends_with(kSufijo) && !capa.SigueSiendo(nombre)) return SQLITE_IOERR_DELETE;
         return capa.real_->xDelete(capa.real_, nombre, sincronizar);
     }
 
     Registro registro_{};
     sqlite3_vfs* real_;
+    Comprobado archivo_;
+    Comprobado diario_;
     const QByteArray& comprobado_;
     std::string nombre_;
+    sqlite3_file* principal_ = nullptr;  // the file as the engine holds it
     bool distinto_ = false;
-    std::optional<struct stat> visto_;  // the file as it was when its bytes last matched
 };
 
 }  // namespace
 
-bool DeshacerConDiarioComprobado(const QString& ruta, const QByteArray& comprobado) {
-    Capa capa(comprobado);
+bool DeshacerConDiarioComprobado(const QString& ruta, const Leido& archivo, const Leido& diario) {
+    Capa capa(archivo, diario);
     try {
         DeshacerEnSuSitio(ruta, capa.Nombre());
     } catch (const vb::Error&) {

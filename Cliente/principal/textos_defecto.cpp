@@ -35,6 +35,7 @@ constexpr std::pair<DefectoCopia, TextosDefecto> kTextos[] = {
     {DefectoCopia::DanadaConDiario, {kIdMsgDanadaConDiario, kIdMsgDanadaConDiarioCopia, 0, Huecos::ConDiario, true}},
     {DefectoCopia::ModoWal, {kIdMsgBaseEnModoWal}},
     {DefectoCopia::DiscoLleno, {kIdMsgSinSitioParaApartar, kDiscoLleno, 0, Huecos::ConCarpetaYMegas}},
+    {DefectoCopia::AcompananteNoArchivo, {kIdMsgAcompananteNoArchivo, 0, 0, Huecos::ConDetalle}},
     {DefectoCopia::SinAcceso, {0, kIdMsgSinAccesoCopia}},
     {DefectoCopia::SinLectura, {0, kIdMsgSinLecturaCopia}},
     {DefectoCopia::Fallo, {0, kIdMsgFalloCopia}},
@@ -70,6 +71,7 @@ QString TextoArranque(const QString& ruta, const ResultadoComprobacion& r) {
     if (textos.huecos == Huecos::ConDiario) huecos << ruta + QStringLiteral("-journal");
     if (textos.huecos == Huecos::ConCarpeta) huecos << QFileInfo(ruta).path();
     if (textos.huecos == Huecos::ConCarpetaYMegas) huecos << QFileInfo(ruta).path() << r.detalle;
+    if (textos.huecos == Huecos::ConDetalle) huecos << r.detalle;
     const QString texto = TextoBilingue(textos.alArrancar, huecos);
     return textos.conDetalle ? texto + QStringLiteral("\n\n(") + r.detalle + u')' : texto;
 }

@@ -9,8 +9,8 @@
 namespace oxalde {
 
 // What fills a finding's text's second and third places: nothing, the journal beside the file,
-// the file's folder, or the folder and the megabytes needed there.
-enum class Huecos { Archivo, ConDiario, ConCarpeta, ConCarpetaYMegas };
+// the file's folder, the folder and the megabytes needed there, or the file the finding names.
+enum class Huecos { Archivo, ConDiario, ConCarpeta, ConCarpetaYMegas, ConDetalle };
 
 struct TextosDefecto {
     int alArrancar = 0;  // 0: a finding only a backup or a restore makes

@@ -36,10 +36,12 @@ struct Lectura {
     }
 };
 
+// Anything but a regular file under the name (a pipe, a folder, a socket) is never waited on nor
+// read: it cannot be, like a journal this process may not open.
 Lectura Leer(const std::string& diario) {
     Lectura l;
     struct stat datos {};
-    const int fd = open(diario.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open(diario.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         l.existe = errno != ENOENT;
         l.legible = false;
@@ -47,9 +49,10 @@ Lectura Leer(const std::string& diario) {
         return l;
     }
     l.existe = true;
-    if (fstat(fd, &datos) == 0) l.Identificar(datos);
-    l.leidos = read(fd, l.cabecera.data(), l.cabecera.size());
-    l.legible = l.leidos >= 0;
+    l.legible = fstat(fd, &datos) == 0 && S_ISREG(datos.st_mode);
+    l.Identificar(datos);
+    if (l.legible) l.leidos = read(fd, l.cabecera.data(), l.cabecera.size());
+    l.legible = l.legible && l.leidos >= 0;
     close(fd);
     return l;
 }
@@ -142,6 +145,15 @@ bool WalSinPoderEscribir(const std::string& ruta) {
     };
     return !Permite(ruta, R_OK | W_OK) || !Permite(carpeta, W_OK | X_OK) || !escribible(ruta + "-wal") ||
            !escribible(ruta + "-shm");
+}
+
+std::string AcompananteQueNoEsArchivo(const std::string& ruta) {
+    for (const char* sufijo : kAcompanantes) {
+        struct stat datos {};
+        const std::string acompanante = ruta + sufijo;
+        if (stat(acompanante.c_str(), &datos) == 0 && !S_ISREG(datos.st_mode)) return acompanante;
+    }
+    return {};
 }
 
 void EstablecerTrasLeerDiario(std::function<void(const std::string&)> accion) { TrasLeer() = std::move(accion); }

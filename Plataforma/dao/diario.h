@@ -31,6 +31,15 @@ bool DiarioSinPoderDeshacer(const std::string& ruta);
 // cannot remove, or fail to open it at all.
 bool WalSinPoderEscribir(const std::string& ruta);
 
+// What the engine keeps beside a database and reads as part of it: the journal of a write, the
+// write-ahead log and its index.
+inline constexpr const char* kAcompanantes[] = {"-journal", "-wal", "-shm"};
+
+// The first of those beside `ruta` (links followed, as the engine follows them) that is there but
+// is not a regular file (a pipe, a folder, a socket): the engine would wait on it for ever or fail
+// on it at every open. Empty when there is none.
+std::string AcompananteQueNoEsArchivo(const std::string& ruta);
+
 // For tests: `accion` runs once, with the database's path, the next time a journal to roll back has
 // been read and before the write lock is looked for: where another process's save may end.
 void EstablecerTrasLeerDiario(std::function<void(const std::string&)> accion);

@@ -34,10 +34,13 @@
 namespace oxalde {
 
 // A check's findings by name (start-up's results have theirs in prueba.h), where a test prints them.
+// clang-format off
 constexpr const char* kNombresDefecto[] = {
-    "Ninguno", "NoExiste",      "NoEsBase",    "Danada",          "FaltanTablas",
-    "EnUso",   "AMedioGuardar", "DiarioAjeno", "DanadaConDiario", "DiarioSinPermiso",
-    "ModoWal", "DiscoLleno",    "SinAcceso",   "SinLectura",      "Fallo"};
+    "Ninguno",              "NoExiste",             "NoEsBase",             "Danada",
+    "FaltanTablas",         "EnUso",                "AMedioGuardar",        "DiarioAjeno",
+    "DanadaConDiario",      "DiarioSinPermiso",     "ModoWal",              "DiscoLleno",
+    "AcompananteNoArchivo", "SinAcceso",            "SinLectura",           "Fallo"};
+// clang-format on
 static_assert(std::size(kNombresDefecto) == size_t(DefectoCopia::Fallo) + 1);
 
 static QString Nombre(Arranque a) { return QString::fromStdString(prueba::Nombre(a)); }
@@ -183,8 +186,9 @@ protected:
     // which file modes apply (root may write anything). Answers what it wrote: the start-up's
     // result, the language offset, then every message box shown. With `seguir` (a stopped save's
     // descriptor, GuardadoDetenido), the child lets that save end right after it has read the
-    // journal and before it looks for the save's lock.
-    QStringList ArrancarSujetoAModos(int seguir = -1) {
+    // journal and before it looks for the save's lock. With `temporal`, the child's temporary
+    // folder is that one. A start that hangs ends with its child, failing, once a minute is up.
+    QStringList ArrancarSujetoAModos(int seguir = -1, const QString& temporal = {}) {
         // A child that became another user (no capabilities to drop) must pass through the folder.
         QFile::setPermissions(carpeta.path(), QFile::permissions(carpeta.path()) | QFileDevice::ExeOther);
         int tubo[2];
@@ -197,6 +201,8 @@ protected:
             setenv("OXALDE_PRUEBA_CARPETA", carpeta.path().toLocal8Bit().constData(), 1);
             setenv("OXALDE_PRUEBA_SALIDA", std::to_string(tubo[1]).c_str(), 1);
             if (seguir >= 0) setenv("OXALDE_PRUEBA_SEGUIR", std::to_string(dup(seguir)).c_str(), 1);
+            if (!temporal.isEmpty()) setenv("TMPDIR", QFile::encodeName(temporal).constData(), 1);
+            alarm(60);
             execl("/proc/self/exe", "pruebas_cliente", "--gtest_filter=Inicio.DISABLED_ArrancarEnLaCarpetaDada",
                   "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
             _exit(5);
@@ -603,6 +609,53 @@ TEST_F(Inicio, UnDiarioQueNoEsDelArchivoSeDiceYElArchivoQuedaComoEstaba) {
     }
 }
 
+// What lies beside either database under the name of its journal, write-ahead log or index but is
+// no regular file (a pipe, which would be waited on for ever, a folder, a socket): start-up says so
+// in both languages, naming the file and what lies beside it, and ends; nothing is opened or changed.
+TEST_F(Inicio, LoQueNoEsUnArchivoJuntoALaBaseSeDiceSinEsperarNiTocarNada) {
+    const struct {
+        const char* caso;
+        QString archivo;
+        const char* sufijo;
+        std::function<bool(const QString&)> crear;
+    } casos[] = {
+        {"a pipe as the journal", Mod(), "-journal", prueba::Tuberia},
+        {"a folder as the journal", Mod(), "-journal", [](const QString& ruta) { return QDir().mkdir(ruta); }},
+        {"a socket as the journal", Mod(), "-journal", prueba::Socket},
+        {"a pipe as the reference database's write-ahead log", Lec(), "-wal", prueba::Tuberia},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        QDir(Tablas()).removeRecursively();
+        PrepararArranque();
+        const QString raro = caso.archivo + caso.sufijo;
+        ASSERT_TRUE(caso.crear(raro));
+        const auto antes = Contenidos();
+        const QStringList avisos = ArrancarSujetoAModos();
+        ASSERT_EQ(avisos.size(), 3) << avisos.join(" | ").toStdString();
+        EXPECT_EQ(avisos[0], Nombre(Arranque::Fallo));
+        EXPECT_EQ(avisos[2].toStdString(),
+                  (QString::number(vbCritical) + " " + TextoBilingue(kIdMsgAcompananteNoArchivo, caso.archivo, raro))
+                      .toStdString());
+        EXPECT_EQ(Cambiados(antes).join(", ").toStdString(), "");
+        EXPECT_TRUE(QFileInfo(raro).exists() && !QFileInfo(raro).isFile());
+    }
+}
+
+// A pipe under the name of the program's named lock, which the toolkit would wait on for ever to
+// read who holds the lock: start-up goes on without the lock and leaves the pipe.
+TEST_F(Inicio, UnCerrojoConNombreQueNoEsUnArchivoNoDetieneElArranque) {
+    PrepararArranque();
+    BdPrueba::Ejecutar(Mod().toStdString(), "UPDATE T00_GENERAL SET T00_ActOnline = -1");
+    const QString temporal = carpeta.path() + "/tmp", cerrojo = temporal + "/Quelvarin.lock";
+    ASSERT_TRUE(QDir().mkpath(temporal));
+    ASSERT_TRUE(prueba::Tuberia(cerrojo));
+    const QStringList avisos = ArrancarSujetoAModos(-1, temporal);
+    EXPECT_EQ(avisos, QStringList({Nombre(Arranque::Continuar), QString::number(kDesplEuskera)}))
+        << avisos.join(" | ").toStdString();
+    EXPECT_TRUE(QFileInfo(cerrojo).exists() && !QFileInfo(cerrojo).isFile());
+}
+
 // The two states a journal to roll back meets at start: the register's own journal of a save cut
 // short, or (a backup copied over the register by hand) the journal of a save cut short on the
 // file it replaced. Answers the register's and the journal's bytes.
@@ -795,25 +848,55 @@ TEST_F(Apartado, UnArranqueMuertoEnUnDiscoJustoNoImpideElSiguiente) {
 
 // What changes between the steps of the keeping aside: a register that differs from its checked
 // copy once rolled back (here damaged right after the roll-back) is checked again in full; a journal
-// put in place between the check and the roll-back (here one not the register's) never reaches the
-// register: it is checked in turn and said as found, the register and that journal left as they are.
+// put in place between the check and the roll-back (here one not the register's), or another sound
+// register put in the register's place after it was copied (renamed over it, or a symbolic or a hard
+// link to it renamed over it), never meets what was not checked with it: it is checked in turn and
+// said as found, the register in place and the journal left as they are.
 TEST_F(Apartado, LoQueCambiaTrasLaComprobacionSeVuelveAComprobar) {
     const QByteArray ajeno = Preparar(true).second;
+    const QByteArray otra = prueba::Leer(QString::fromStdString(bd.Mod()));  // sound, with no journal
     const auto estado = Preparar(false);
-    const QString mod = Mod();
+    const QString mod = Mod(), diario = mod + "-journal", aparte = carpeta.path() + "/otra.mdb";
+    // `otra` put in the register's place in one step, itself or through `enlazar`.
+    auto sustituir = [&](int (*enlazar)(const char*, const char*)) {
+        return [&, enlazar] {
+            const QByteArray nueva = QFile::encodeName(Tablas() + "nueva.mdb");
+            ASSERT_TRUE(prueba::Escribir(aparte, otra));
+            if (enlazar) {
+                ASSERT_EQ(enlazar(QFile::encodeName(aparte).constData(), nueva.constData()), 0);
+            } else {
+                ASSERT_EQ(::rename(QFile::encodeName(aparte).constData(), nueva.constData()), 0);
+            }
+            ASSERT_EQ(::rename(nueva.constData(), QFile::encodeName(mod).constData()), 0);
+        };
+    };
     const struct {
         const char* caso;
         costura::Paso paso;
         std::function<void()> cambiar;
         DefectoCopia defecto;
+        QByteArray registro, diario;  // both files' bytes afterwards; empty: not compared
     } casos[] = {
-        {"register damaged after the roll-back", costura::Paso::ArchivoDeshecho,
-         [&] { BdPrueba::DanarTabla(mod.toStdString(), "T02_COMUNDECLA"); }, DefectoCopia::Danada},
-        {"journal replaced after the check", costura::Paso::CopiaComprobada,
-         [&] { prueba::Escribir(mod + "-journal", ajeno); }, DefectoCopia::DiarioAjeno},
+        {"register damaged after the roll-back",
+         costura::Paso::ArchivoDeshecho,
+         [&] { BdPrueba::DanarTabla(mod.toStdString(), "T02_COMUNDECLA"); },
+         DefectoCopia::Danada,
+         {},
+         {}},
+        {"journal replaced after the check", costura::Paso::CopiaComprobada, [&] { prueba::Escribir(diario, ajeno); },
+         DefectoCopia::DiarioAjeno, estado.first, ajeno},
+        {"another register renamed over it after the copy", costura::Paso::ArchivoCopiado, sustituir(nullptr),
+         DefectoCopia::DiarioAjeno, otra, estado.second},
+        // The engine reads the file a link leads to, with no journal beside it.
+        {"a symbolic link to another register put in its place", costura::Paso::DiarioCopiado, sustituir(::symlink),
+         DefectoCopia::Ninguno, otra, estado.second},
+        {"a hard link to another register put in its place after the check", costura::Paso::CopiaComprobada,
+         sustituir(::link), DefectoCopia::DiarioAjeno, otra, estado.second},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
+        QFile::remove(mod);
+        QFile::remove(aparte);
         Poner(estado);
         bool cambiado = false;
         const ResultadoComprobacion r = [&] {
@@ -824,9 +907,9 @@ TEST_F(Apartado, LoQueCambiaTrasLaComprobacionSeVuelveAComprobar) {
         }();
         EXPECT_TRUE(cambiado);
         EXPECT_EQ(r.defecto, caso.defecto) << r.detalle.toStdString();
-        if (caso.defecto == DefectoCopia::DiarioAjeno) {
-            EXPECT_TRUE(prueba::Leer(mod) == estado.first);
-            EXPECT_TRUE(prueba::Leer(mod + "-journal") == ajeno);
+        if (!caso.registro.isEmpty()) {
+            EXPECT_TRUE(prueba::Leer(mod) == caso.registro);
+            EXPECT_TRUE(prueba::Leer(diario) == caso.diario);
         }
     }
 }
