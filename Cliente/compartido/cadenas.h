@@ -91,7 +91,7 @@ enum IdCadena : int {
     kIdMsgBaseNoEncontrada = 9101,
     kIdMsgBaseNoValida = 9102,
     kIdMsgSinEscritura = 9103,
-    kIdMsgSinEscrituraParaActualizar = 9420,
+    kIdMsgSinEscrituraParaActualizar = 9110,
     kIdMsgBaseEnUso = 9104,
     kIdMsgArchivoEnUso = 9105,
     kIdMsgGuardadoAMedias = 9106,  // the file and its folder may not be written
@@ -131,7 +131,7 @@ enum IdCadena : int {
     kIdMsgNoRestaurada = 9159,
     kIdMsgDiarioAjeno = 9160,
     kIdMsgBaseEnModoWal = 9161,
-    kIdMsgAcompananteNoArchivo = 9420,
+    kIdMsgAcompananteNoArchivo = 9162,
     kIdMsgDiarioSinPermiso = 9193,
     kIdMsgDiarioSinPermisoCopia = 9204,
     kIdPreguntaBorrarDeclaranteConTodas = 9205,
