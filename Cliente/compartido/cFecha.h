@@ -15,6 +15,7 @@ public:
     static cFecha& Instancia();
 
     cFecha() = default;
+    bool operator==(const cFecha&) const = default;
 
     // Language letter: "C" Spanish, "E" Basque.
     QString fecidioma() const { return idioma_; }

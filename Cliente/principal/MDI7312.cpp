@@ -42,6 +42,7 @@
 #include "compartido/modal.h"
 #include "compartido/procedimientos.h"
 #include "principal/recientes.h"
+#include "principal/registros_compartidos.h"
 
 namespace oxalde {
 namespace {
@@ -266,6 +267,16 @@ void MDI7312::MostrarHija(VentanaHija* hija, VentanaHija* sustituida) {
 void MDI7312::CerrarParaOtra(VentanaHija* hija) {
     const QScopedValueRollback relevo(relevo_, true);
     hija->Descargar();
+}
+
+void MDI7312::IntentarPaso(const std::function<void()>& paso) {
+    const RegistrosCompartidos antes;
+    try {
+        paso();
+    } catch (...) {
+        antes.Restaurar();
+        throw;
+    }
 }
 
 void MDI7312::MostrarDeclaraciones(VentanaHija* sustituida) { MostrarHija(new FrmDecResumen, sustituida); }

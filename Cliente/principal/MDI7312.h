@@ -49,6 +49,7 @@ public:
     void ApagarMenus() override;
     void RefrescarMenus() override;
     bool Cerrando() const override { return cerrando_; }
+    void IntentarPaso(const std::function<void()>& paso) override;
 
     // The commands of the menus and the toolbar.
     void mnuNuevoDeclarante_Click();
