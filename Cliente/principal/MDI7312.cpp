@@ -363,12 +363,14 @@ void MDI7312::mnuacerca_Click() {
 }
 
 void MDI7312::mnuDeclarante_Click() {
+    LeerMenuPendiente(*this);
     const bool hay = CEntrada::Instancia().NUMDECLA() >= 1;
     Entrada(QStringLiteral("mnuAbrirDeclarante"))->setEnabled(hay);
     Entrada(QStringLiteral("mnuEliminarDeclarante"))->setEnabled(hay);
 }
 
 void MDI7312::mnuUtilidades_Click() {
+    LeerMenuPendiente(*this);
     Entrada(QStringLiteral("mnuExport"))->setEnabled(CEntrada::Instancia().NUMDECLA() >= 1);
 }
 

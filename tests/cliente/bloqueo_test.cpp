@@ -2,6 +2,7 @@
 // the user is told so in words naming the file, and the program and its windows go on as they
 // were, the unsaved record still in its window, saved by the next Accept once the file is free.
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
@@ -633,6 +634,49 @@ TEST_F(Bloqueo, UnaVueltaRehusadaNoCambiaLoQueSeGuardaNiLoQueSeImprime) {
         for (const char* texto : {"2012", "21%", "10%"}) EXPECT_TRUE(grabadora.Impreso(texto)) << texto;
         EXPECT_FALSE(grabadora.Impreso("16%"));
         ventana->Area()->closeAllSubWindows();
+        Pausa();
+    }
+}
+
+// The print dialog sent back to the main window by a second try under a lock leaves the menus as
+// last read, and so does the taxpayer menu opened while the lock lasts (saying nothing); once the
+// file is free, the menu opened by the user shows what the register holds: here a taxpayer another
+// program added after the last reading, to open or delete.
+TEST_F(Bloqueo, TrasVolverALaPrincipalBajoUnBloqueoElMenuMuestraElRegistro) {
+    ConGrabadora grabadora;
+    GarobelLib::RegistrarClases();
+    Abrir();
+    ASSERT_EQ(Menus(), "mnu=11 bot=10011 imp=0 d=0000");
+    Declarantes(1);
+    Declaracion();
+    cDecResumen::Instancia().ENTRADA("A");
+    ventana->MostrarDeclaraciones();
+    alModal = [this](QDialog& d) {
+        d.show();
+        OtroPrograma otro(Mod());
+        for (int vez = 0; vez < 2; ++vez) {
+            QTest::mouseClick(Control(&d, "btnCancelar"), Qt::LeftButton);
+            Pausa();
+        }
+        return d.result();
+    };
+    QTest::mouseClick(Control(Activa<FrmDecResumen>(), "cmdImprimir"), Qt::LeftButton);
+    alModal = {};
+    ASSERT_TRUE(ventana->Area()->subWindowList().isEmpty());
+    QMenuBar* barra = ventana->menuBar();
+    QMenu* menu = ventana->MenuDeclarante();
+    for (const bool bloqueado : {true, false}) {
+        SCOPED_TRACE(bloqueado ? "locked" : "free");
+        auto otro = bloqueado ? std::make_unique<OtroPrograma>(Mod()) : nullptr;
+        mensajes.clear();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        EXPECT_TRUE(mensajes.empty());
+        EXPECT_EQ(ventana->Entrada("mnuAbrirDeclarante")->isEnabled(), !bloqueado);
+        EXPECT_EQ(ventana->Entrada("mnuEliminarDeclarante")->isEnabled(), !bloqueado);
+        EXPECT_EQ(Menus(), bloqueado ? "mnu=11 bot=10011 imp=0 d=0000"
+                                     : "mnu=11 bot=11111 imp=0 d=1000 | 1 - 12345678Z - DECLARANTE 1");
+        QTest::keyClick(menu, Qt::Key_Escape);
         Pausa();
     }
 }
