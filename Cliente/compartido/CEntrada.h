@@ -15,6 +15,7 @@ inline constexpr QLatin1String kEuskera{"E"};
 class CEntrada {
 public:
     static CEntrada& Instancia();
+    bool operator==(const CEntrada&) const = default;
 
     // NUMDECLA = the number of taxpayers in the modifiable database.
     void InicializarContadores();

@@ -60,18 +60,19 @@ void EditorDeclaracion::cmdAceptar_Click() {
     VolverADeclaraciones(datosModificados_);
 }
 
-void EditorDeclaracion::cmdCancelar_Click() {
-    cDecResumen::Instancia().CSDE(Clave());
-    VolverADeclaraciones();
-}
+void EditorDeclaracion::cmdCancelar_Click() { VolverADeclaraciones(false, Clave()); }
 
-void EditorDeclaracion::VolverADeclaraciones(bool guardada) {
-    cDecResumen::Instancia().ENTRADA(kEntradaVuelta);
+void EditorDeclaracion::VolverADeclaraciones(bool guardada, std::optional<vb::Long> clave) {
     if (!guardada) {
         // Nothing to lose: while the declarations window cannot open, the editor stays as it was.
-        DarPasoA([this](VentanaPrincipal& p) { p.MostrarDeclaraciones(this); });
+        DarPasoA([this, clave](VentanaPrincipal& p) {
+            if (clave) cDecResumen::Instancia().CSDE(*clave);
+            cDecResumen::Instancia().ENTRADA(kEntradaVuelta);
+            p.MostrarDeclaraciones(this);
+        });
         return;
     }
+    cDecResumen::Instancia().ENTRADA(kEntradaVuelta);
     VentanaPrincipal* principal = VentanaPrincipal::Actual();
     const QString titulo = windowTitle();
     entrada_->Descargando();

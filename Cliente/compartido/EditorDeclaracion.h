@@ -175,8 +175,9 @@ protected:
     // Closes the editor and shows the declarations window. Without a save, the editor closes only
     // once that window has loaded; one that cannot load leaves the editor as it was and throws.
     // After a save (`guardada`), the editor closes first, and a window that cannot open is said as
-    // such, with the declaration said to be saved, lest the user type it again.
-    void VolverADeclaraciones(bool guardada = false);
+    // such, with the declaration said to be saved, lest the user type it again. `clave`, when
+    // given, is the declaration that window is to select.
+    void VolverADeclaraciones(bool guardada = false, std::optional<vb::Long> clave = {});
 
     // A frame at its place in twips; `estilo` is QFrame's frame style (none unless given).
     static QFrame* NuevoMarco(QWidget* padre, const char* nombre, const QRect& sitio, int estilo = QFrame::NoFrame);

@@ -12,6 +12,7 @@ namespace oxalde {
 class cDecResumen {
 public:
     static cDecResumen& Instancia();
+    bool operator==(const cDecResumen&) const = default;
 
     // Taxpayer key.
     OXALDE_CAMPO(vb::Long, CSCO)
@@ -71,6 +72,7 @@ private:
         QString Modelo;
         vb::Integer Ejercicio = 0;
         vb::Byte TIPOLOGIA = 0;
+        bool operator==(const Campos&) const = default;
     };
     Campos c_;
 };

@@ -20,6 +20,7 @@ public:
     cFecha() = default;
     // Dates in the layout of one language, whatever the run's (a form prints both).
     explicit cFecha(const QString& letra) : idioma_(letra) {}
+    bool operator==(const cFecha&) const = default;
 
     // Language letter: "C" Spanish, "E" Basque.
     QString fecidioma() const { return idioma_; }

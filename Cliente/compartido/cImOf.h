@@ -12,6 +12,7 @@ namespace oxalde {
 class cImOf {
 public:
     static cImOf& Instancia();
+    bool operator==(const cImOf&) const = default;
 
     // Presentation date, yyyymmdd.
     vb::Long FECHAPRE() const { return fechapre_; }

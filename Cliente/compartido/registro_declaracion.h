@@ -21,6 +21,7 @@ public:
 
     // Every stored value, for the buffers.
     const CamposRegistro& Campos() const { return c_; }
+    bool operator==(const RegistroDeclaracion&) const = default;
 
 protected:
     RegistroDeclaracion() = default;

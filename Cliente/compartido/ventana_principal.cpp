@@ -34,7 +34,7 @@ bool DarPaso(QWidget* ventana, const std::function<void(VentanaPrincipal&)>& abr
     VentanaPrincipal* principal = VentanaPrincipal::Actual();
     if (!principal) return true;
     try {
-        abrir(*principal);
+        principal->IntentarPaso([&] { abrir(*principal); });
         return true;
     } catch (...) {
         MostrarError(ErrorDe(std::current_exception()), ventana);

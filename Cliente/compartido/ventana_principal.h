@@ -37,6 +37,10 @@ public:
     virtual void RefrescarMenus() = 0;
     // True while the program, ending, closes its windows: none hands over to another then.
     virtual bool Cerrando() const = 0;
+    // Runs a step that fills the records and opens another window. When the step fails, every
+    // record the windows share (the declaration header, the taxpayer, both forms, the print job,
+    // the entry state and the dates) is put back as the step found it, and the failure goes on.
+    virtual void IntentarPaso(const std::function<void()>& paso) = 0;
 
     // The windows one window folder opens in another, made by the main window, which knows them
     // all, so that no window folder includes another's windows. The caller fills the record the
@@ -64,8 +68,9 @@ void DeshabilitarMenus();
 void RefrescarMenuPrincipal();
 
 // Opens, through the program's main window (when there is one), the window that takes the place
-// of `ventana`. False when that one cannot load: `ventana` then stays as it was, and why is said
-// once, under its caption.
+// of `ventana`; `abrir` fills the records that window reads, then opens it. False when that one
+// cannot load: `ventana` and every shared record then stay as they were, and why is said once,
+// under its caption.
 bool DarPaso(QWidget* ventana, const std::function<void(VentanaPrincipal&)>& abrir);
 
 }  // namespace oxalde

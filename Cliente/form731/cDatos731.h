@@ -29,10 +29,13 @@ struct Campos731 : CamposComunes {
     QString ADQNIF;
     double resul = 0;
     double IVADEV2 = 0;
+
+    bool operator==(const Campos731&) const = default;
 };
 
 class cDatos731 : public RegistroDeclaracion<cDatos731, Campos731> {
 public:
+    bool operator==(const cDatos731&) const = default;
     // Bank account for the refund (an IBAN).
     OXALDE_TEXTO(CC)
     // Transport kind's activity: -1 road transport, 0 intra-community deliveries.

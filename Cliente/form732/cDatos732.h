@@ -47,6 +47,7 @@ struct Campos732 : CamposComunes {
 
 class cDatos732 : public RegistroDeclaracion<cDatos732, Campos732> {
 public:
+    bool operator==(const cDatos732&) const = default;
     // kModoNueva empties the whole record but MODOP and PESTAÑA; kModoExistente only stores.
     OXALDE_TEXTO_PROPIO(MODO)
     // "P" clears SITTIB5, HECHO2, TMEDIO and the technical data; "T" marks SITTIB5 alone, zeroes

@@ -269,8 +269,11 @@ void FrmImOf::btnCancelar_Click() { reject(); }
 void FrmImOf::done(int resultado) {
     VentanaPrincipal* principal = VentanaPrincipal::Actual();
     if (principal && principal->Cerrando()) return QDialog::done(resultado);
-    cDecResumen::Instancia().ENTRADA(kEntradaVuelta);
-    if (DarPaso(this, [](VentanaPrincipal& p) { p.MostrarDeclaraciones(); })) {
+    const auto volver = [](VentanaPrincipal& p) {
+        cDecResumen::Instancia().ENTRADA(kEntradaVuelta);
+        p.MostrarDeclaraciones();
+    };
+    if (DarPaso(this, volver)) {
         // The menus stay off for the declarations window; only the print button was this dialog's.
         if (principal) principal->Boton(6)->setVisible(false);
     } else if (!pasoFallido_) {

@@ -42,6 +42,7 @@
 #include "compartido/modal.h"
 #include "compartido/procedimientos.h"
 #include "principal/recientes.h"
+#include "principal/registros_compartidos.h"
 
 namespace oxalde {
 namespace {
@@ -268,6 +269,16 @@ void MDI7312::CerrarParaOtra(VentanaHija* hija) {
     hija->Descargar();
 }
 
+void MDI7312::IntentarPaso(const std::function<void()>& paso) {
+    const RegistrosCompartidos antes;
+    try {
+        paso();
+    } catch (...) {
+        antes.Restaurar();
+        throw;
+    }
+}
+
 void MDI7312::MostrarDeclaraciones(VentanaHija* sustituida) { MostrarHija(new FrmDecResumen, sustituida); }
 
 void MDI7312::MostrarEditor(int tipologia, const QString& modo, const QString& modop, int csde,
@@ -352,12 +363,14 @@ void MDI7312::mnuacerca_Click() {
 }
 
 void MDI7312::mnuDeclarante_Click() {
+    LeerMenuPendiente(*this);
     const bool hay = CEntrada::Instancia().NUMDECLA() >= 1;
     Entrada(QStringLiteral("mnuAbrirDeclarante"))->setEnabled(hay);
     Entrada(QStringLiteral("mnuEliminarDeclarante"))->setEnabled(hay);
 }
 
 void MDI7312::mnuUtilidades_Click() {
+    LeerMenuPendiente(*this);
     Entrada(QStringLiteral("mnuExport"))->setEnabled(CEntrada::Instancia().NUMDECLA() >= 1);
 }
 

@@ -49,6 +49,7 @@ public:
     void ApagarMenus() override;
     void RefrescarMenus() override;
     bool Cerrando() const override { return cerrando_; }
+    void IntentarPaso(const std::function<void()>& paso) override;
 
     // The commands of the menus and the toolbar.
     void mnuNuevoDeclarante_Click();
@@ -65,7 +66,8 @@ public:
     void mnuDescripAsisOnline_Click();
     void mnucontind_Click();
     void mnuacerca_Click();
-    // Opening of the taxpayer and utility menus: entries that need a taxpayer follow the count.
+    // Opening of the taxpayer and utility menus: entries that need a taxpayer follow the count, read
+    // again when the last refresh could not read it.
     void mnuDeclarante_Click();
     void mnuUtilidades_Click();
 

@@ -35,11 +35,14 @@ void LlenarRecientes(MDI7312& v, const std::vector<DeclaranteReciente>& leidos) 
     }
 }
 
+// Set while the menus show the count and the entries of an earlier reading than the last refresh.
+constexpr char kPorLeer[] = "oxalde_menuPorLeer";
+
 // The count and the recent taxpayers, read again, both or neither. A file another program keeps
-// locked (or any other failure) is said here and the refresh goes on with the count and the
-// entries as read last: its caller (a window being closed, the main window loading) is never
-// cut short, and the menus neither stay off nor lose their entries.
-void LeerMenu(MDI7312& v) {
+// locked (or any other failure) is said here when `avisar`, and the refresh goes on with the count
+// and the entries as read last: its caller (a window being closed, the main window loading) is
+// never cut short, and the menus neither stay off nor lose their entries. False on a failure.
+bool LeerMenu(MDI7312& v, bool avisar) {
     auto& entrada = CEntrada::Instancia();
     const vb::Long anterior = entrada.NUMDECLA();
     try {
@@ -49,8 +52,25 @@ void LeerMenu(MDI7312& v) {
         LlenarRecientes(v, DeclarantesRecientes(buffer, buffer.IsArray() ? entrada.NUMDECLA() : 0));
     } catch (...) {
         entrada.NUMDECLA(anterior);
-        MostrarError(ErrorDe(std::current_exception()), &v);
+        if (avisar) MostrarError(ErrorDe(std::current_exception()), &v);
+        return false;
     }
+    return true;
+}
+
+// The menus and the buttons on as the count allows, one recent entry per taxpayer read; `leido`
+// when the count and the entries come from this refresh's own reading.
+void MostrarMenu(MDI7312& v, bool leido) {
+    v.setProperty(kPorLeer, !leido);
+    const bool hay = CEntrada::Instancia().NUMDECLA() >= 1;
+    v.Boton(6)->setVisible(false);
+    Habilitar(v, "mnuDeclarante", true);
+    Habilitar(v, "mnuUtilidades", true);
+    v.Boton(5)->setEnabled(true);
+    v.Boton(2)->setEnabled(hay);
+    v.Boton(3)->setEnabled(hay);
+    for (int i = 1; i <= 4; ++i) v.Reciente(i)->setVisible(hay && v.Reciente(i)->data().isValid());
+    v.Boton(1)->setEnabled(true);
 }
 
 }  // namespace
@@ -62,17 +82,11 @@ void DeshabilitarMenus(MDI7312& v) {
     OcultarRecientes(v);
 }
 
-void RefrescarMenuPrincipal(MDI7312& v, bool leer) {
-    if (leer) LeerMenu(v);
-    const bool hay = CEntrada::Instancia().NUMDECLA() >= 1;
-    v.Boton(6)->setVisible(false);
-    Habilitar(v, "mnuDeclarante", true);
-    Habilitar(v, "mnuUtilidades", true);
-    v.Boton(5)->setEnabled(true);
-    v.Boton(2)->setEnabled(hay);
-    v.Boton(3)->setEnabled(hay);
-    for (int i = 1; i <= 4; ++i) v.Reciente(i)->setVisible(hay && v.Reciente(i)->data().isValid());
-    v.Boton(1)->setEnabled(true);
+void RefrescarMenuPrincipal(MDI7312& v, bool leer) { MostrarMenu(v, leer && LeerMenu(v, true)); }
+
+void LeerMenuPendiente(MDI7312& v) {
+    if (!v.property(kPorLeer).toBool() || !v.Entrada(QStringLiteral("mnuDeclarante"))->isEnabled()) return;
+    if (LeerMenu(v, false)) MostrarMenu(v, true);
 }
 
 void LeerUltimosDeclarantes(vb::Variant& buffer) {

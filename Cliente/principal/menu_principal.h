@@ -20,8 +20,13 @@ void DeshabilitarMenus(MDI7312& v);
 // reading does not fill is emptied, so none is left pointing at a taxpayer that is gone.
 // A failure to read is shown and the rest goes on with the count and the entries as read last;
 // without `leer` nothing is read (right after a failure to read, which would only wait again)
-// and the menus come back as they were last read.
+// and the menus come back as they were last read, to be read again as a menu next opens.
 void RefrescarMenuPrincipal(MDI7312& v, bool leer = true);
+
+// Reads the count and the recent taxpayers again, saying nothing, when the menus show an earlier
+// reading than their last refresh (one that failed, or none) and no child window has them off:
+// the menus then show what the register holds once it can be read again. A failure leaves them.
+void LeerMenuPendiente(MDI7312& v);
 
 // The four taxpayers with the highest keys (row 0..3, column 0 key | 1 NIF | 2 name).
 void LeerUltimosDeclarantes(vb::Variant& buffer);

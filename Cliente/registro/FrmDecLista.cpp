@@ -262,12 +262,14 @@ void FrmDecLista::cmdAceptar_Click() {
         Descargar();
         return;
     }
-    cDecResumen& r = cDecResumen::Instancia();
-    r.ENTRADA(kEntradaNueva);
-    r.CSCO(csco);
-    r.DNI(dni);
-    r.NOMBRE(nombre);
-    DarPasoA([this](VentanaPrincipal& p) { p.MostrarDeclaraciones(this); });
+    DarPasoA([&](VentanaPrincipal& p) {
+        cDecResumen& r = cDecResumen::Instancia();
+        r.ENTRADA(kEntradaNueva);
+        r.CSCO(csco);
+        r.DNI(dni);
+        r.NOMBRE(nombre);
+        p.MostrarDeclaraciones(this);
+    });
 }
 
 void FrmDecLista::cmdCancelar_Click() { Descargar(); }

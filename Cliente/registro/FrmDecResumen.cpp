@@ -311,22 +311,26 @@ void FrmDecResumen::flxDeclaraciones_EnterCell() {
 void FrmDecResumen::cmdDatos_Click() {
     const int fila = FilaActual();
     if (fila == 0) return;
-    auto& r = Resumen();
     const QStringList f = Fila(fila);
-    r.FECHA(vb::Variant(f[colFechaLong].toStdString()).CLng());
-    r.Ejercicio(vb::Variant(f[colEjercicioBruto].toStdString()).CInt());
-    r.PERIODO(f[colCodPeriodo].trimmed());
-    r.Modelo(f[colModelo].trimmed());
-    r.TIPOLOGIA(vb::Variant(f[colTipologia].toStdString()).CByte());
-    r.MODOP(f[colTipo].trimmed());
-    DarPasoA([&](VentanaPrincipal& p) { p.MostrarEditor(r.TIPOLOGIA(), kModoExistente, r.MODOP(), r.CSDE(), this); });
+    DarPasoA([&](VentanaPrincipal& p) {
+        auto& r = Resumen();
+        r.FECHA(vb::Variant(f[colFechaLong].toStdString()).CLng());
+        r.Ejercicio(vb::Variant(f[colEjercicioBruto].toStdString()).CInt());
+        r.PERIODO(f[colCodPeriodo].trimmed());
+        r.Modelo(f[colModelo].trimmed());
+        r.TIPOLOGIA(vb::Variant(f[colTipologia].toStdString()).CByte());
+        r.MODOP(f[colTipo].trimmed());
+        p.MostrarEditor(r.TIPOLOGIA(), kModoExistente, r.MODOP(), r.CSDE(), this);
+    });
 }
 
 void FrmDecResumen::cmdDeclarante_Click() {
-    auto& datos = cDecDatos::Instancia();
-    datos.MODO(kModoExistente);
-    datos.CSCO(Resumen().CSCO());
-    DarPasoA([this](VentanaPrincipal& p) { p.MostrarHija(new frmDecDatos, this); });
+    DarPasoA([this](VentanaPrincipal& p) {
+        auto& datos = cDecDatos::Instancia();
+        datos.MODO(kModoExistente);
+        datos.CSCO(Resumen().CSCO());
+        p.MostrarHija(new frmDecDatos, this);
+    });
 }
 
 void FrmDecResumen::cmdEliminar_Click() {
@@ -345,20 +349,22 @@ void FrmDecResumen::cmdEliminar_Click() {
 void FrmDecResumen::cmdImprimir_Click() {
     const int fila = FilaActual();
     if (fila == 0) return;
-    auto& r = Resumen();
     const QStringList f = Fila(fila);
-    r.Modelo(f[colModelo].trimmed());
-    r.MODOP(f[colTipo].trimmed());
-    r.Ejercicio(vb::Integer(vb::Val(f[colEjercicio].toStdString())));
-    if (r.MODOP() != P) r.PERIODO(f[colCodPeriodo].trimmed());
-    r.FECHA(cFecha::Instancia().StringToLong(f[colFecha]));
-    auto& opciones = cImOf::Instancia();
-    opciones.CSCO(r.CSCO());
-    opciones.CSDE(r.CSDE());
-    opciones.Modelo(r.Modelo());
-    opciones.MODOP(r.MODOP());
-    opciones.PERIODO(f[colCodPeriodo].trimmed());
-    DarPasoA([this](VentanaPrincipal& p) { p.MostrarImpresion(this); });
+    DarPasoA([&](VentanaPrincipal& p) {
+        auto& r = Resumen();
+        r.Modelo(f[colModelo].trimmed());
+        r.MODOP(f[colTipo].trimmed());
+        r.Ejercicio(vb::Integer(vb::Val(f[colEjercicio].toStdString())));
+        if (r.MODOP() != P) r.PERIODO(f[colCodPeriodo].trimmed());
+        r.FECHA(cFecha::Instancia().StringToLong(f[colFecha]));
+        auto& opciones = cImOf::Instancia();
+        opciones.CSCO(r.CSCO());
+        opciones.CSDE(r.CSDE());
+        opciones.Modelo(r.Modelo());
+        opciones.MODOP(r.MODOP());
+        opciones.PERIODO(f[colCodPeriodo].trimmed());
+        p.MostrarImpresion(this);
+    });
 }
 
 void FrmDecResumen::cmdCerrar_Click() { Descargar(); }

@@ -12,6 +12,7 @@ namespace oxalde {
 class cDecDatos {
 public:
     static cDecDatos& Instancia();
+    bool operator==(const cDecDatos&) const = default;
 
     // The library's checks of one exchange-file line (12 slots): every failed rule, unchanged.
     vb::Variant ValidarDatosImportar(vb::Variant& vBufferResultado);
@@ -80,6 +81,7 @@ private:
         vb::Long NUMERO = 0;
         double NUM731 = 0;
         double NUM732 = 0;
+        bool operator==(const Campos&) const = default;
     };
     Campos c_;
 };

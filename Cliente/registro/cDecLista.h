@@ -10,6 +10,7 @@ namespace oxalde {
 class cDecLista {
 public:
     static cDecLista& Instancia();
+    bool operator==(const cDecLista&) const = default;
 
     // Key of the highlighted taxpayer; 0 none chosen yet.
     vb::Long CSCO() const { return csco_; }

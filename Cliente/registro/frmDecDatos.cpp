@@ -358,8 +358,7 @@ void frmDecDatos::cmdAceptar_Click() {
         r.DNI(d.DNI());
         r.NOMBRE(d.NOMBRE());
     } else {
-        r.CSDE(0);
-        IrADeclaraciones();
+        IrADeclaraciones(false);
         return;
     }
     aceptado_ = true;
@@ -373,16 +372,21 @@ void frmDecDatos::cmdCancelar_Click() {
         Descargar();
         return;
     }
-    cDecResumen::Instancia().ENTRADA(kEntradaVuelta);
-    cDecResumen::Instancia().CSDE(0);
-    IrADeclaraciones();
+    IrADeclaraciones(true);
 }
 
 // Nothing saved: while the declarations window cannot open (a file another program keeps
-// locked), this one stays with what it holds and says why once, under its own caption.
-void frmDecDatos::IrADeclaraciones() {
+// locked), this one stays with what it holds and says why once, under its own caption. `vuelta`
+// notes the way back (Cancel).
+void frmDecDatos::IrADeclaraciones(bool vuelta) {
+    const bool abierta = DarPasoA([this, vuelta](VentanaPrincipal& p) {
+        auto& r = cDecResumen::Instancia();
+        if (vuelta) r.ENTRADA(kEntradaVuelta);
+        r.CSDE(0);
+        p.MostrarDeclaraciones(this);
+    });
     // The window stays: its boxes look their entries up again when left.
-    if (!DarPasoA([this](VentanaPrincipal& p) { p.MostrarDeclaraciones(this); })) cancelarPulsado_ = false;
+    if (!abierta) cancelarPulsado_ = false;
 }
 
 // The close box is Cancel. For an existing taxpayer it runs once the close is over, so that the

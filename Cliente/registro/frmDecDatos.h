@@ -90,7 +90,7 @@ private:
 
     void cmdAceptar_Click();
     void cmdCancelar_Click();
-    void IrADeclaraciones();
+    void IrADeclaraciones(bool vuelta);
 
     EntradaVentana* entrada_ = nullptr;
     QFrame* fraDatos_ = nullptr;

@@ -2,6 +2,7 @@
 // the user is told so in words naming the file, and the program and its windows go on as they
 // were, the unsaved record still in its window, saved by the next Accept once the file is free.
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
@@ -27,6 +28,9 @@
 #include "impresion/FrmImOf.h"
 #include "impresion/ImpresoraGrabadora.h"
 #include "compartido/cImOf.h"
+#include "form732/FrmDatos732.h"
+#include "principal/registros_compartidos.h"
+#include "registro/cDecLista.h"
 
 using namespace oxalde;
 
@@ -64,6 +68,34 @@ private:
     QProcess proceso_;
 };
 
+// The print recorder in place of the printer while it lives.
+struct ConGrabadora {
+    std::shared_ptr<ImpresoraGrabadora> impresora = std::make_shared<ImpresoraGrabadora>();
+    ConGrabadora() { EstablecerImpresora(impresora); }
+    ~ConGrabadora() { EstablecerImpresora(nullptr); }
+    // Whether some page printed exactly `texto`.
+    bool Impreso(const QString& texto) const {
+        for (const Llamada& l : impresora->llamadas)
+            if (l.op == QLatin1String("Print") && l.texto == texto) return true;
+        return false;
+    }
+};
+
+// The names of the records the windows share that differ from `antes`.
+std::vector<std::string> Cambiados(const RegistrosCompartidos& antes) {
+    const RegistrosCompartidos ahora;
+    const std::pair<const char*, bool> iguales[] = {
+        {"cDecResumen", ahora.resumen == antes.resumen}, {"cDecDatos", ahora.declarante == antes.declarante},
+        {"cDecLista", ahora.lista == antes.lista},       {"cDatos731", ahora.datos731 == antes.datos731},
+        {"cDatos732", ahora.datos732 == antes.datos732}, {"cImOf", ahora.impresion == antes.impresion},
+        {"CEntrada", ahora.entrada == antes.entrada},    {"cFecha", ahora.fecha == antes.fecha},
+    };
+    std::vector<std::string> r;
+    for (const auto& [nombre, igual] : iguales)
+        if (!igual) r.push_back(nombre);
+    return r;
+}
+
 class Bloqueo : public prueba::Principal {
 protected:
     CapaSinEsperas capa;  // before any connection of the test is opened
@@ -95,13 +127,23 @@ protected:
         CapaSinEsperas::TrasConfirmar({});  // not left pointing at this function's `otro`
         return otro;
     }
-    // One stored quarterly form-731 declaration of taxpayer 1, with an account; answers its key.
-    vb::Long Declaracion() {
+    // One stored quarterly form-731 declaration of 2012 3T of a taxpayer (1 unless told), with an
+    // account; answers its key.
+    vb::Long Declaracion(vb::Long csco = 1) {
         auto& d = cDatos731::Instancia();
         auto& r = cDecResumen::Instancia();
-        r.CSCO(1), r.DNI("12345678Z"), r.NOMBRE("DECLARANTE 1"), r.Modelo("731"), r.TIPOLOGIA(1);
-        r.FECHA(20120930), r.Ejercicio(2012), r.PERIODO("3T");
-        d.MODO("A"), d.MODOP("P"), d.BASE4(1000), d.CC(prueba::IbanValido());
+        r.CSCO(csco);
+        r.DNI("12345678Z");
+        r.NOMBRE("DECLARANTE 1");
+        r.Modelo("731");
+        r.TIPOLOGIA(1);
+        r.FECHA(20120930);
+        r.Ejercicio(2012);
+        r.PERIODO("3T");
+        d.MODO("A");
+        d.MODOP("P");
+        d.BASE4(1000);
+        d.CC(prueba::IbanValido());
         CalcularLiquidacion(d, r);
         vb::Variant buffer = BufferDeclaracion731(d, r);
         return d.GuardarDeclaracion(buffer);
@@ -250,7 +292,8 @@ TEST_F(Bloqueo, UnBloqueoTrasGuardarUnaDeclaracionDiceQueSeGuardo) {
 // One action, one message: while another program holds the file, each way the declarations window
 // opens a declaration of either form, its printout or its taxpayer says the lock once, under the
 // declarations window's caption, and leaves that window as it was: in front, the row selected,
-// the menus untouched. Once the file is free the declaration opens.
+// the menus and every record the windows share untouched. Once the file is free the declaration
+// opens.
 TEST_F(Bloqueo, UnaAccionBloqueadaEnLasDeclaracionesLoDiceUnaVezYLasDeja) {
     Declarantes(1);
     Abrir();
@@ -277,6 +320,7 @@ TEST_F(Bloqueo, UnaAccionBloqueadaEnLasDeclaracionesLoDiceUnaVezYLasDeja) {
         const char* caso;
         vb::Long csde;
         std::function<void()> pulsar;
+        std::function<void()> preparar = {};  // before the other program takes the file
     } casos[] = {
         {"Datos, 731", d731, boton("cmdDatos")},
         {"Alt+D, 732", 9, [&] { prueba::Accionar(nullptr, Control<QPushButton>(w, "cmdDatos")->text(), true); }},
@@ -285,13 +329,18 @@ TEST_F(Bloqueo, UnaAccionBloqueadaEnLasDeclaracionesLoDiceUnaVezYLasDeja) {
         {"print, 731", d731, boton("cmdImprimir")},
         {"print, 732", 9, boton("cmdImprimir")},
         {"taxpayer", 9, boton("cmdDeclarante")},
+        {"new declaration, Accept", 9, [&] { QTest::mouseClick(Control(w, "ImgNueva1"), Qt::LeftButton); },
+         [&] { QTest::keyClick(g, Qt::Key_P, Qt::ControlModifier); }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centro(c.csde));
         ASSERT_EQ(r.CSDE(), c.csde);
+        if (c.preparar) c.preparar();
         const std::string menus = Menus();
-        mensajes.clear(), titulos.clear();
+        mensajes.clear();
+        titulos.clear();
+        const RegistrosCompartidos antes;
         {
             OtroPrograma otro(Mod());
             c.pulsar();
@@ -306,8 +355,11 @@ TEST_F(Bloqueo, UnaAccionBloqueadaEnLasDeclaracionesLoDiceUnaVezYLasDeja) {
         EXPECT_EQ(g->Row(), fila(c.csde));
         EXPECT_EQ(r.CSDE(), c.csde);
         EXPECT_EQ(Menus(), menus);
+        EXPECT_EQ(Cambiados(antes), std::vector<std::string>{});
         EXPECT_TRUE(modales.empty());
     }
+    QTest::mouseClick(Control(w, "ImgNueva0"), Qt::LeftButton);  // the new header given up
+    Pausa();
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centro(d731));
     QTest::mouseClick(Control<QPushButton>(w, "cmdDatos"), Qt::LeftButton);
     Pausa();
@@ -317,39 +369,67 @@ TEST_F(Bloqueo, UnaAccionBloqueadaEnLasDeclaracionesLoDiceUnaVezYLasDeja) {
 
 // A way out of a window while another program holds the file says the lock once, in the user's
 // language and under the window's caption, and leaves the window open with what it holds, nothing
-// opened; once the file is free the same way out goes through to the declarations window. An
-// existing taxpayer's window (nothing to save), a form's editor, and the print dialog (whose
-// message also counts the copies printed), also as the declarations window opens it, modal.
+// opened, and every record the windows share as it was; once the file is free the same way out
+// goes through to the declarations window. An existing taxpayer's window (nothing to save), both
+// forms' editors, a new declaration's, the taxpayer list, and the print dialog (whose message also
+// counts the copies printed), also as the declarations window opens it, modal.
 TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
-    struct SinImpresora {
-        ~SinImpresora() { EstablecerImpresora(nullptr); }
-    } sinImpresora;
-    EstablecerImpresora(std::make_shared<ImpresoraGrabadora>());
+    ConGrabadora grabadora;
     GarobelLib::RegistrarClases();
     Sql("INSERT INTO T01_DECLARANTES (T01_DNI, T01_NOMBRE, T01_DOMICILIO, T01_CODPROV, T01_CODPOS, T01_CODMUN) "
         "VALUES ('11111111H', 'BEA', 'NAGUSIA', 20, 20001, 79)");
     const vb::Long clave = Declaracion();
-    cImOf::Instancia().CSCO(1), cImOf::Instancia().CSDE(clave), cImOf::Instancia().Modelo("731");
+    Sql("INSERT INTO T02_COMUNDECLA (T02_CSDE, T02_CSCO, T02_MODELO, T02_MODO, T02_FECHA, T02_EJERCICIO, "
+        "T02_PERIODO, T02_TIPOLOGIA) VALUES (9, 1, '732', 'T', 20130115, 2013, 'OA', 2)");
+    Sql("INSERT INTO T04_732DECLA (T04_CSDE, T04_CLASIF, T04_TMEDIO) VALUES (9, 1234, 'V')");
+    auto& opciones = cImOf::Instancia();
+    opciones.CSCO(1);
+    opciones.CSDE(clave);
+    opciones.Modelo("731");
     Abrir();
     const auto declarante = [this](const char* tecleado) {
         return [this, tecleado]() -> QWidget* {
-            cDecDatos::Instancia().MODO("C"), cDecDatos::Instancia().CSCO(1);
+            cDecDatos::Instancia().MODO("C");
+            cDecDatos::Instancia().CSCO(1);
             ventana->MostrarHija(new frmDecDatos);
             if (*tecleado) Teclear(Control<QLineEdit>(Hija<frmDecDatos>(), "txtnombre"), tecleado);
             return Hija<frmDecDatos>();
         };
     };
-    const auto editor = [&]() -> QWidget* {
-        cDatos731::Instancia().MODO("C"), cDatos731::Instancia().MODOP("P"), cDatos731::Instancia().CSDE(clave);
-        ventana->MostrarHija(new FrmDatos731);
-        return Hija<FrmDatos731>();
+    // An editor as the declarations window opens it, the header that of its declaration.
+    const auto editor = [this](int tipologia, const char* modo, const char* modop, vb::Long csde) {
+        return [=, this]() -> QWidget* {
+            auto& r = cDecResumen::Instancia();
+            const bool t = QLatin1String(modop) == kModoTransporte;
+            r.Modelo(tipologia == kTipologia731 ? "731" : "732");
+            r.TIPOLOGIA(vb::Byte(tipologia));
+            r.MODOP(modop);
+            r.CSDE(csde);
+            r.FECHA(t ? 20130115 : 20120930);
+            r.Ejercicio(t ? 2013 : 2012);
+            r.PERIODO(t ? "OA" : "3T");
+            ventana->MostrarEditor(tipologia, modo, modop, csde);
+            return Activa<QWidget>();
+        };
+    };
+    const auto lista = [this]() -> QWidget* {
+        cDecLista::Instancia().MODO(kListaAbrir);
+        ventana->MostrarHija(new FrmDecLista);
+        auto* l = Hija<FrmDecLista>();
+        FlexGrid* g = l->flxDeclarantes();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 1)).center());
+        return l;
     };
     std::unique_ptr<FrmImOf> dialogo;
-    const auto imprimir = [&]() -> QWidget* { return (dialogo = std::make_unique<FrmImOf>()).get(); };
+    const auto imprimir = [&]() -> QWidget* {
+        dialogo = std::make_unique<FrmImOf>();
+        return dialogo.get();
+    };
     const auto pulsar = [](const char* b) {
         return [b](QWidget* w) { QTest::mouseClick(Control(w, b), Qt::LeftButton); };
     };
     const auto cerrar = [](QWidget* w) { (w->isWindow() ? w : w->parentWidget())->close(); };
+    const auto escape = [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); };
     struct Caso {
         const char* caso;
         int idioma;
@@ -357,11 +437,13 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
         std::function<void(QWidget*)> salir;
         const char* mensaje;  // %1 the lock's own text
         bool sigueBloqueado = false;  // the second try meets the lock too
+        bool imprime = false;         // the dialog's choices reach the print job's record first
     };
     std::function<void(const Caso&, QWidget*)> probar;
     // Print from the declarations window: the row runs in the dialog while it is shown.
     const auto desdeDeclaraciones = [&](const Caso& c) {
-        cDecResumen::Instancia().ENTRADA("P"), cDecResumen::Instancia().CSDE(clave);
+        cDecResumen::Instancia().ENTRADA("P");
+        cDecResumen::Instancia().CSDE(clave);
         ventana->MostrarDeclaraciones();
         alModal = [&](QDialog& d) {
             d.show();
@@ -375,12 +457,18 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
         {"taxpayer, Cancel", 0, declarante("BEA BIS"), pulsar("cmdCancelar"), "%1"},
         {"taxpayer, unchanged Accept", 0, declarante(""), pulsar("cmdAceptar"), "%1"},
         {"taxpayer, close box", kDesplEuskera, declarante("BEA BIS"), cerrar, "%1"},
-        {"form 731, Cancel", 0, editor, pulsar("cmdCancelar"), "%1"},
+        {"form 731, Cancel", 0, editor(kTipologia731, "C", "P", clave), pulsar("cmdCancelar"), "%1"},
+        {"form 731, unchanged Accept", kDesplEuskera, editor(kTipologia731, "C", "P", clave), pulsar("cmdAceptar"),
+         "%1"},
+        {"form 732, transport, Cancel", kDesplEuskera, editor(kTipologia732, "C", "T", 9), pulsar("cmdCancelar"), "%1"},
+        {"new form 731, Cancel", 0, editor(kTipologia731, "A", "P", 0), pulsar("cmdCancelar"), "%1"},
+        {"taxpayer list, Accept", 0, lista, pulsar("cmdAceptar"), "%1"},
         {"print", 0, imprimir, pulsar("btnAceptar"),
-         "Se ha producido un error al imprimir:\n%1\nCopias ya impresas: 0 de 2"},
+         "Se ha producido un error al imprimir:\n%1\nCopias ya impresas: 0 de 2", false, true},
         {"print, Basque", kDesplEuskera, imprimir, pulsar("btnAceptar"),
-         "Errore bat gertatu da inprimatzean:\n%1\nInprimatutako aleak: 0 / 2"},
+         "Errore bat gertatu da inprimatzean:\n%1\nInprimatutako aleak: 0 / 2", false, true},
         {"print from the declarations, Cancel", 0, nullptr, pulsar("btnCancelar"), "%1"},
+        {"print from the declarations, Escape", 0, nullptr, escape, "%1"},
         {"print from the declarations, close box", kDesplEuskera, nullptr, cerrar, "%1"},
         {"print, Cancel twice under a lock", 0, imprimir, pulsar("btnCancelar"), "%1", true},
         {"print from the declarations, close box twice under a lock", kDesplEuskera, nullptr, cerrar, "%1", true},
@@ -390,7 +478,9 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
         auto* nombre = w->findChild<QLineEdit*>("txtnombre");
         const QString tenia = nombre ? nombre->text() : QString();
         const auto abiertas = ventana->Area()->subWindowList().size();
-        mensajes.clear(), titulos.clear();
+        mensajes.clear();
+        titulos.clear();
+        const RegistrosCompartidos antes;
         {
             OtroPrograma otro(Mod());
             c.salir(w);
@@ -402,6 +492,9 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
         ASSERT_TRUE(w->isVisible());
         EXPECT_EQ(ventana->Area()->subWindowList().size(), abiertas);
         EXPECT_EQ(nombre ? nombre->text() : QString(), tenia);
+        std::vector<std::string> cambiados = Cambiados(antes);
+        if (c.imprime) std::erase(cambiados, "cImOf");
+        EXPECT_EQ(cambiados, std::vector<std::string>{});
         // A taxpayer window kept after a refused Cancel still looks up and stores what is typed.
         if (auto* via = w->findChild<QLineEdit*>("txtvia"); via && !QString(c.caso).endsWith("Accept")) {
             prueba::Teclear(via, "AV");
@@ -434,6 +527,156 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
             desdeDeclaraciones(c);
         }
         ventana->Area()->closeAllSubWindows();
+        Pausa();
+    }
+}
+
+// A way back refused under a lock leaves the declaration as it was: once the file is free, the same
+// edit of a stored quarterly declaration stores the same row as it does with no refused way back
+// (the editor's Cancel refused, in either language), and the declaration prints with its own year
+// and rates from the print dialog whose Escape was refused.
+TEST_F(Bloqueo, UnaVueltaRehusadaNoCambiaLoQueSeGuardaNiLoQueSeImprime) {
+    ConGrabadora grabadora;
+    GarobelLib::RegistrarClases();
+    // The declarations window of a taxpayer, its one declaration selected.
+    const auto declaraciones = [this](vb::Long csco) {
+        auto& r = cDecResumen::Instancia();
+        r.ENTRADA("A");
+        r.CSCO(csco);
+        ventana->MostrarDeclaraciones();
+        return Activa<FrmDecResumen>();
+    };
+    // Its Print, the dialog played by `dialogo`.
+    const auto imprimir = [this](std::function<void(QDialog&)> dialogo) {
+        alModal = [dialogo](QDialog& d) {
+            d.show();
+            dialogo(d);
+            return d.result();
+        };
+        QTest::mouseClick(Control(Activa<FrmDecResumen>(), "cmdImprimir"), Qt::LeftButton);
+        alModal = {};
+    };
+    const auto escapeRehusadoEImprimir = [this](QDialog& d) {
+        {
+            OtroPrograma otro(Mod());
+            QTest::keyClick(&d, Qt::Key_Escape);
+            Pausa();
+        }
+        QTest::mouseClick(Control(&d, "btnAceptar"), Qt::LeftButton);
+        Pausa();
+    };
+    const auto cancelarRehusado = [this](QWidget* editor) {
+        OtroPrograma otro(Mod());
+        QTest::mouseClick(Control(editor, "cmdCancelar"), Qt::LeftButton);
+        Pausa();
+    };
+    // The row of a declaration as stored, column by column, but for its own and its taxpayer's key.
+    const auto guardada = [this](vb::Long csde) {
+        auto db = dao::DBEngine::Instancia().OpenDatabase(bd.Mod());
+        const std::string sql =
+            "SELECT * FROM T02_COMUNDECLA JOIN T03_731DECLA ON T03_CSDE = T02_CSDE WHERE T02_CSDE = ";
+        auto rs = db->OpenRecordset(sql + std::to_string(csde));
+        std::map<std::string, std::string> fila;
+        for (int i = 0; rs && !rs->Eof() && i < rs->FieldCount(); ++i) {
+            const std::string nombre = rs->FieldName(i);
+            if (nombre != "T02_CSDE" && nombre != "T03_CSDE" && nombre != "T02_CSCO")
+                fila[nombre] = rs->Fields(i).IsNull() ? "NULL" : rs->Fields(i).CStr();
+        }
+        db->Close();
+        return fila;
+    };
+    const struct {
+        const char* caso;
+        int idioma;
+    } casos[] = {
+        {"Spanish", 0},
+        {"Basque", kDesplEuskera},
+    };
+    Abrir();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        DesplIdioma = c.idioma;
+        cFecha::Instancia().fecidioma(c.idioma ? "E" : "C");
+        // Two taxpayers with the same declaration: the first's edited as usual, the second's after
+        // the refused way back.
+        Declarantes(2);
+        const vb::Long csco = Valor("SELECT MAX(T01_CSCO) FROM T01_DECLARANTES").CLng();
+        const vb::Long claves[] = {Declaracion(csco - 1), Declaracion(csco)};
+        for (const bool rehusada : {false, true}) {
+            ASSERT_NE(declaraciones(rehusada ? csco : csco - 1), nullptr);
+            QTest::mouseClick(Control(Activa<FrmDecResumen>(), "cmdDatos"), Qt::LeftButton);
+            Pausa();
+            auto* editor = Activa<FrmDatos731>();
+            ASSERT_NE(editor, nullptr);
+            ventana->activateWindow();  // a print dialog shown before leaves none active
+            ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+            if (rehusada) cancelarRehusado(editor);
+            ASSERT_EQ(Activa<FrmDatos731>(), editor);
+            // The quarter of the change of rates: its quotas are typed.
+            Teclear(Control<QLineEdit>(editor, "txtbase16"), "100");
+            Teclear(Control<QLineEdit>(editor, "txtcuota16"), "21");
+            mensajes.clear();
+            QTest::mouseClick(Control(editor, "cmdAceptar"), Qt::LeftButton);
+            Pausa();
+            EXPECT_TRUE(mensajes.empty()) << mensajes.front().texto.toStdString();
+            ASSERT_NE(Activa<FrmDecResumen>(), nullptr);
+            ventana->Area()->closeAllSubWindows();
+            Pausa();
+        }
+        const auto fila = guardada(claves[1]);
+        EXPECT_EQ(fila, guardada(claves[0]));
+        EXPECT_EQ(fila.at("T02_EJERCICIO"), "2012");
+        EXPECT_EQ(fila.at("T03_CUOTA16"), "2100");
+        // The official printout: the declaration's year, and the rates in force in its quarter.
+        grabadora.impresora->llamadas.clear();
+        declaraciones(csco);
+        imprimir(escapeRehusadoEImprimir);
+        for (const char* texto : {"2012", "21%", "10%"}) EXPECT_TRUE(grabadora.Impreso(texto)) << texto;
+        EXPECT_FALSE(grabadora.Impreso("16%"));
+        ventana->Area()->closeAllSubWindows();
+        Pausa();
+    }
+}
+
+// The print dialog sent back to the main window by a second try under a lock leaves the menus as
+// last read, and so does the taxpayer menu opened while the lock lasts (saying nothing); once the
+// file is free, the menu opened by the user shows what the register holds: here a taxpayer another
+// program added after the last reading, to open or delete.
+TEST_F(Bloqueo, TrasVolverALaPrincipalBajoUnBloqueoElMenuMuestraElRegistro) {
+    ConGrabadora grabadora;
+    GarobelLib::RegistrarClases();
+    Abrir();
+    ASSERT_EQ(Menus(), "mnu=11 bot=10011 imp=0 d=0000");
+    Declarantes(1);
+    Declaracion();
+    cDecResumen::Instancia().ENTRADA("A");
+    ventana->MostrarDeclaraciones();
+    alModal = [this](QDialog& d) {
+        d.show();
+        OtroPrograma otro(Mod());
+        for (int vez = 0; vez < 2; ++vez) {
+            QTest::mouseClick(Control(&d, "btnCancelar"), Qt::LeftButton);
+            Pausa();
+        }
+        return d.result();
+    };
+    QTest::mouseClick(Control(Activa<FrmDecResumen>(), "cmdImprimir"), Qt::LeftButton);
+    alModal = {};
+    ASSERT_TRUE(ventana->Area()->subWindowList().isEmpty());
+    QMenuBar* barra = ventana->menuBar();
+    QMenu* menu = ventana->MenuDeclarante();
+    for (const bool bloqueado : {true, false}) {
+        SCOPED_TRACE(bloqueado ? "locked" : "free");
+        auto otro = bloqueado ? std::make_unique<OtroPrograma>(Mod()) : nullptr;
+        mensajes.clear();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        EXPECT_TRUE(mensajes.empty());
+        EXPECT_EQ(ventana->Entrada("mnuAbrirDeclarante")->isEnabled(), !bloqueado);
+        EXPECT_EQ(ventana->Entrada("mnuEliminarDeclarante")->isEnabled(), !bloqueado);
+        EXPECT_EQ(Menus(), bloqueado ? "mnu=11 bot=10011 imp=0 d=0000"
+                                     : "mnu=11 bot=11111 imp=0 d=1000 | 1 - 12345678Z - DECLARANTE 1");
+        QTest::keyClick(menu, Qt::Key_Escape);
         Pausa();
     }
 }
