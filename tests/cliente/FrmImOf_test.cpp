@@ -56,9 +56,17 @@ protected:
     // What the declarations window's Print command puts in before it opens the dialog.
     void Preparar(const QString& modelo) {
         auto& o = cImOf::Instancia();
-        o.CSCO(7), o.CSDE(csde), o.Modelo(modelo), o.MODOP("P"), o.PERIODO("3T");
+        o.CSCO(7);
+        o.CSDE(csde);
+        o.Modelo(modelo);
+        o.MODOP("P");
+        o.PERIODO("3T");
         auto& r = cDecResumen::Instancia();
-        r.Modelo(modelo), r.MODOP("P"), r.Ejercicio(2012), r.PERIODO("3T"), r.FECHA(20120930);
+        r.Modelo(modelo);
+        r.MODOP("P");
+        r.Ejercicio(2012);
+        r.PERIODO("3T");
+        r.FECHA(20120930);
     }
 
     void Idioma(bool euskera) {
@@ -119,7 +127,8 @@ TEST_F(Dialogo, FechaDePresentacion) {
     for (const auto& [euskera, texto, mensaje] : casos) {
         Idioma(euskera);
         FrmImOf d;
-        mensajes.clear(), titulos.clear();
+        mensajes.clear();
+        titulos.clear();
         cImOf::Instancia().FECHAPRE(1);
         d.txtFechaPresentacion()->Text(texto);
         EXPECT_EQ(d.ValidarFechaPresentacion(), !mensaje.isEmpty()) << texto.toStdString();

@@ -231,18 +231,35 @@ TEST_F(Inicio, SinBasesUtilesAvisaNombrandoElArchivoTerminaConFalloYNoTocaNada) 
     } casos[] = {
         {"no tables", [] {}, kIdMsgBaseNoEncontrada, lec, {}},
         {"no user database",
-         [&] { PrepararArranque(), QFile::remove(mod); },
+         [&] {
+             PrepararArranque();
+             QFile::remove(mod);
+         },
          kIdMsgBaseNoEncontrada,
          mod,
          {"/Tablas/731_2Lec.mdb"}},
-        {"empty", [&] { PrepararArranque(), prueba::Escribir(mod, ""); }, kIdMsgBaseNoValida, mod, ambas},
-        {"random bytes", [&] { PrepararArranque(), prueba::Escribir(mod, QByteArray(8192, '\x37')); },
+        {"empty",
+         [&] {
+             PrepararArranque();
+             prueba::Escribir(mod, "");
+         },
          kIdMsgBaseNoValida, mod, ambas},
-        {"cut copy", [&] { PrepararArranque(), prueba::Escribir(mod, sana.left(sana.size() / 2)); }, kIdMsgBaseNoValida,
-         mod, ambas},
+        {"random bytes",
+         [&] {
+             PrepararArranque();
+             prueba::Escribir(mod, QByteArray(8192, '\x37'));
+         },
+         kIdMsgBaseNoValida, mod, ambas},
+        {"cut copy",
+         [&] {
+             PrepararArranque();
+             prueba::Escribir(mod, sana.left(sana.size() / 2));
+         },
+         kIdMsgBaseNoValida, mod, ambas},
         {"another program's",
          [&] {
-             PrepararArranque(), QFile::remove(mod);
+             PrepararArranque();
+             QFile::remove(mod);
              dao::CrearBaseDesdeSql(mod.toStdString(), "CREATE TABLE CLIENTES (ID INTEGER);");
          },
          kIdMsgBaseNoValida, mod, ambas},
@@ -252,7 +269,11 @@ TEST_F(Inicio, SinBasesUtilesAvisaNombrandoElArchivoTerminaConFalloYNoTocaNada) 
              BdPrueba::Ejecutar(mod.toStdString(), "ALTER TABLE T01_DECLARANTES DROP COLUMN T01_NOMBRE");
          },
          kIdMsgBaseNoValida, mod, ambas},
-        {"a damaged page", [&] { PrepararArranque(), BdPrueba::DanarTabla(mod.toStdString(), "T02_COMUNDECLA"); },
+        {"a damaged page",
+         [&] {
+             PrepararArranque();
+             BdPrueba::DanarTabla(mod.toStdString(), "T02_COMUNDECLA");
+         },
          kIdMsgBaseNoValida, mod, ambas},
         // Every page reads, but a taxpayer's NIF in the table is not the one its index holds.
         {"an index that disagrees with its table",
@@ -264,16 +285,34 @@ TEST_F(Inicio, SinBasesUtilesAvisaNombrandoElArchivoTerminaConFalloYNoTocaNada) 
          kIdMsgBaseNoValida, mod, ambas},
         // Every save into the table would fail.
         {"a column no save fills",
-         [&] { PrepararArranque(), BdPrueba::AnadirColumnaObligatoria(mod.toStdString(), "T02_COMUNDECLA"); },
+         [&] {
+             PrepararArranque();
+             BdPrueba::AnadirColumnaObligatoria(mod.toStdString(), "T02_COMUNDECLA");
+         },
          kIdMsgBaseNoValida, mod, ambas},
-        {"empty reference database", [&] { PrepararArranque(), prueba::Escribir(lec, ""); }, kIdMsgBaseNoValida, lec,
-         ambas},
+        {"empty reference database",
+         [&] {
+             PrepararArranque();
+             prueba::Escribir(lec, "");
+         },
+         kIdMsgBaseNoValida, lec, ambas},
         {"reference database of random bytes",
-         [&] { PrepararArranque(), prueba::Escribir(lec, QByteArray(8192, '\x37')); }, kIdMsgBaseNoValida, lec, ambas},
+         [&] {
+             PrepararArranque();
+             prueba::Escribir(lec, QByteArray(8192, '\x37'));
+         },
+         kIdMsgBaseNoValida, lec, ambas},
         {"reference database without banks",
-         [&] { PrepararArranque(), BdPrueba::Ejecutar(lec.toStdString(), "DROP TABLE TBANCOS"); }, kIdMsgBaseNoValida,
-         lec, ambas},
-        {"damaged reference database", [&] { PrepararArranque(), BdPrueba::DanarTabla(lec.toStdString(), "TBANCOS"); },
+         [&] {
+             PrepararArranque();
+             BdPrueba::Ejecutar(lec.toStdString(), "DROP TABLE TBANCOS");
+         },
+         kIdMsgBaseNoValida, lec, ambas},
+        {"damaged reference database",
+         [&] {
+             PrepararArranque();
+             BdPrueba::DanarTabla(lec.toStdString(), "TBANCOS");
+         },
          kIdMsgBaseNoValida, lec, ambas},
     };
     for (const auto& caso : casos) {

@@ -99,9 +99,18 @@ protected:
     vb::Long Declaracion() {
         auto& d = cDatos731::Instancia();
         auto& r = cDecResumen::Instancia();
-        r.CSCO(1), r.DNI("12345678Z"), r.NOMBRE("DECLARANTE 1"), r.Modelo("731"), r.TIPOLOGIA(1);
-        r.FECHA(20120930), r.Ejercicio(2012), r.PERIODO("3T");
-        d.MODO("A"), d.MODOP("P"), d.BASE4(1000), d.CC(prueba::IbanValido());
+        r.CSCO(1);
+        r.DNI("12345678Z");
+        r.NOMBRE("DECLARANTE 1");
+        r.Modelo("731");
+        r.TIPOLOGIA(1);
+        r.FECHA(20120930);
+        r.Ejercicio(2012);
+        r.PERIODO("3T");
+        d.MODO("A");
+        d.MODOP("P");
+        d.BASE4(1000);
+        d.CC(prueba::IbanValido());
         CalcularLiquidacion(d, r);
         vb::Variant buffer = BufferDeclaracion731(d, r);
         return d.GuardarDeclaracion(buffer);
@@ -291,7 +300,8 @@ TEST_F(Bloqueo, UnaAccionBloqueadaEnLasDeclaracionesLoDiceUnaVezYLasDeja) {
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centro(c.csde));
         ASSERT_EQ(r.CSDE(), c.csde);
         const std::string menus = Menus();
-        mensajes.clear(), titulos.clear();
+        mensajes.clear();
+        titulos.clear();
         {
             OtroPrograma otro(Mod());
             c.pulsar();
@@ -329,7 +339,9 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
     Sql("INSERT INTO T01_DECLARANTES (T01_DNI, T01_NOMBRE, T01_DOMICILIO, T01_CODPROV, T01_CODPOS, T01_CODMUN) "
         "VALUES ('11111111H', 'BEA', 'NAGUSIA', 20, 20001, 79)");
     const vb::Long clave = Declaracion();
-    cImOf::Instancia().CSCO(1), cImOf::Instancia().CSDE(clave), cImOf::Instancia().Modelo("731");
+    cImOf::Instancia().CSCO(1);
+    cImOf::Instancia().CSDE(clave);
+    cImOf::Instancia().Modelo("731");
     Abrir();
     const auto declarante = [this](const char* tecleado) {
         return [this, tecleado]() -> QWidget* {
@@ -361,7 +373,8 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
     std::function<void(const Caso&, QWidget*)> probar;
     // Print from the declarations window: the row runs in the dialog while it is shown.
     const auto desdeDeclaraciones = [&](const Caso& c) {
-        cDecResumen::Instancia().ENTRADA("P"), cDecResumen::Instancia().CSDE(clave);
+        cDecResumen::Instancia().ENTRADA("P");
+        cDecResumen::Instancia().CSDE(clave);
         ventana->MostrarDeclaraciones();
         alModal = [&](QDialog& d) {
             d.show();
@@ -390,7 +403,8 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
         auto* nombre = w->findChild<QLineEdit*>("txtnombre");
         const QString tenia = nombre ? nombre->text() : QString();
         const auto abiertas = ventana->Area()->subWindowList().size();
-        mensajes.clear(), titulos.clear();
+        mensajes.clear();
+        titulos.clear();
         {
             OtroPrograma otro(Mod());
             c.salir(w);
@@ -493,7 +507,8 @@ TEST_F(Bloqueo, UnGuardadoSinEscrituraSeDiceUnaVezYLaVentanaSigue) {
         auto* caja = *c.caja ? Control<QLineEdit>(w, c.caja) : nullptr;
         const QString tenia = caja ? caja->text() : QString();
         const QString titulo = w->windowTitle();
-        mensajes.clear(), titulos.clear();
+        mensajes.clear();
+        titulos.clear();
         CapaSinEsperas::sinEscritura = true;
         QTest::mouseClick(Control(w, c.boton), Qt::LeftButton);
         Pausa();

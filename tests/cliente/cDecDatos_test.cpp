@@ -35,8 +35,14 @@ protected:
     // A new taxpayer of another province that passes the checks.
     void Nuevo(const QString& dni, const QString& provincia = "01", const QString& postal = "01001") {
         d.MODO("A");
-        d.DNI(dni), d.NOMBRE("CONTRIBUYENTE"), d.DOMICILIO("MAYOR"), d.CODPROV(provincia), d.CODPOS(postal);
-        d.NOMMUN("VILLA"), d.TELEFONO("943123456"), d.NUMERO(12);
+        d.DNI(dni);
+        d.NOMBRE("CONTRIBUYENTE");
+        d.DOMICILIO("MAYOR");
+        d.CODPROV(provincia);
+        d.CODPOS(postal);
+        d.NOMMUN("VILLA");
+        d.TELEFONO("943123456");
+        d.NUMERO(12);
     }
 
     std::string Campos() {
@@ -55,8 +61,12 @@ TEST_F(DecDatos, NuevoEmpiezaEnLaProvinciaPropiaYSoloConAMayuscula) {
         d.MODO("A");
         const std::string nuevo = "A|0|||CL||0|||||20|KELMORIA|||||0|0";
         EXPECT_EQ(Campos(), nuevo);
-        d.CSCO(5), d.DNI("X"), d.NUMERO(3), d.NUM731(2);
-        d.MODO("a"), d.MODO("C");
+        d.CSCO(5);
+        d.DNI("X");
+        d.NUMERO(3);
+        d.NUM731(2);
+        d.MODO("a");
+        d.MODO("C");
         EXPECT_EQ(Campos(), "C|5|X||CL||3|||||20|KELMORIA|||||2|0");
         d.MODO("A");
         EXPECT_EQ(Campos(), nuevo);
@@ -78,7 +88,8 @@ TEST_F(DecDatos, GuardarDaCeroUnoODosYUnRechazoLlegaComoError) {
                                      d.ObtenerCodigoDeclarante("00000003A")}),
               std::vector<vb::Long>({1, 1, 0, 0}));
     // What the library could not store is never "saved": a key without row, no DNI.
-    d.CSCO(999), d.DNI("00000003A");
+    d.CSCO(999);
+    d.DNI("00000003A");
     EXPECT_THROW(Guardar(), vb::Error);
     Nuevo("");
     EXPECT_THROW(Guardar(), vb::Error);
@@ -93,7 +104,8 @@ TEST_F(DecDatos, LaCargaDevuelveLosCodigosConSusCerosYElNombreDeLaProvincia) {
         Sql("DELETE FROM T01_DECLARANTES");
         Nuevo("00000001R", provincia, postal);
         ASSERT_EQ(Guardar(), 0);
-        d.MODO("C"), d.CSCO(77);  // a load never changes the key
+        d.MODO("C");
+        d.CSCO(77);  // a load never changes the key
         d.CargarDeclarante(d.ObtenerCodigoDeclarante("00000001R"));
         EXPECT_EQ(Campos(), "C|77|00000001R|CONTRIBUYENTE|CL|MAYOR|12|||||" + std::string(provincia) + "|" + nombre +
                                 "|" + postal + "|0|VILLA|943123456|0|0");

@@ -159,7 +159,12 @@ TEST_F(Copia, UnaRestauracionRechazadaNoCambiaNada) {
         QString motivo;  // how the refusal begins
     } casos[] = {
         {"no confirmada", [this] { respuesta = vbNo; }, {}},
-        {"sin copia", [this] { respuesta = vbYes, QFile::remove(Copia_()); }, "No se encuentra la copia"},
+        {"sin copia",
+         [this] {
+             respuesta = vbYes;
+             QFile::remove(Copia_());
+         },
+         "No se encuentra la copia"},
         {"texto", [this] { Escribir(Copia_(), "esto no es una base de datos"); }, "El archivo"},
         {"cortada", [&] { Escribir(Copia_(), buena.left(buena.size() / 2)); }, "La copia de seguridad"},
         {"ajena", [this] {

@@ -122,7 +122,9 @@ TEST(Exportar, TablasYPosiciones) {
     EXPECT_EQ(e.TablaContriPERTENECE(7), 0);
     for (qint32 csco : {7, 3, 9}) {
         RegistroContribuyente r = Muestra();
-        r.CSCO = csco, r.NOMBRE = QString(45, 'A'), r.VIA = "C";
+        r.CSCO = csco;
+        r.NOMBRE = QString(45, 'A');
+        r.VIA = "C";
         e.TablaContriAnadir(r);
     }
     EXPECT_EQ(e.NUMCONTRISEL(), 3);
@@ -199,10 +201,18 @@ TEST(Exportar, TablaOfrecidaCargadaDeUnaLista) {
 TEST(Exportar, ElegidoSeLeeComoSeEligio) {
     cExportar e;
     RegistroContribuyente raro = Muestra();
-    raro.CSCO = -4, raro.DNI = " 1 ", raro.NOMBRE = QString::fromUtf8("PEÑA \t€ 中\U0001F600").repeated(5);
-    raro.DOMICILIO = QString(30, u' '), raro.MANO = "ÁÉÍÓ", raro.NOMBREMUNICIPIO = QString();
-    raro.NUMERO = INT64_MIN, raro.CODIGOPROVINCIA = -1, raro.CODIGOPOSTAL = 128, raro.TELEFONO = INT64_MAX;
-    raro.NUM731 = -9430000001, raro.NUM732 = 16383;
+    raro.CSCO = -4;
+    raro.DNI = " 1 ";
+    raro.NOMBRE = QString::fromUtf8("PEÑA \t€ 中\U0001F600").repeated(5);
+    raro.DOMICILIO = QString(30, u' ');
+    raro.MANO = "ÁÉÍÓ";
+    raro.NOMBREMUNICIPIO = QString();
+    raro.NUMERO = INT64_MIN;
+    raro.CODIGOPROVINCIA = -1;
+    raro.CODIGOPOSTAL = 128;
+    raro.TELEFONO = INT64_MAX;
+    raro.NUM731 = -9430000001;
+    raro.NUM732 = 16383;
     for (qint32 csco : {7, 8}) {
         RegistroContribuyente r = Muestra();
         r.CSCO = csco;
@@ -451,7 +461,9 @@ TEST_F(Escritura, LoQueNoEsUnFicheroNoSeSustituye) {
 TEST_F(Escritura, ExcedidoNombraElDni) {
     EXPECT_FALSE(oxalde::BuscarExcedido(e));
     RegistroContribuyente r = Muestra();
-    r.CSCO = 9, r.DNI = "99999999R", r.CODIGOPOSTAL = -20001;
+    r.CSCO = 9;
+    r.DNI = "99999999R";
+    r.CODIGOPOSTAL = -20001;
     e.TablaContriAnadir(r);
     e.COPIARELEMENTOENTRETABLAS(4);
     const auto x = oxalde::BuscarExcedido(e);

@@ -39,7 +39,8 @@ bool SujetarAModos() {
     for (int capacidad : kSaltanModos) {
         if (prctl(PR_CAPBSET_DROP, capacidad, 0, 0, 0) != 0) return false;
         auto& d = c.datos[CAP_TO_INDEX(capacidad)];
-        d.effective &= ~CAP_TO_MASK(capacidad), d.permitted &= ~CAP_TO_MASK(capacidad);
+        d.effective &= ~CAP_TO_MASK(capacidad);
+        d.permitted &= ~CAP_TO_MASK(capacidad);
         d.inheritable &= ~CAP_TO_MASK(capacidad);
     }
     return c.Escribir() && prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) == 0;

@@ -96,7 +96,11 @@ public:
     }
     void Declaraciones(vb::Long csde) {
         auto& r = cDecResumen::Instancia();
-        r.ENTRADA("P"), r.CSCO(1), r.DNI("12345678Z"), r.NOMBRE("UNO"), r.CSDE(csde);
+        r.ENTRADA("P");
+        r.CSCO(1);
+        r.DNI("12345678Z");
+        r.NOMBRE("UNO");
+        r.CSDE(csde);
         ventana->MostrarHija(new FrmDecResumen);
     }
     void Editor(const char* modelo) {
@@ -120,13 +124,24 @@ public:
     void Transporte(const char* modelo) {
         auto& r = cDecResumen::Instancia();
         const bool es731 = QLatin1String(modelo) == QLatin1String("731");
-        r.ENTRADA("P"), r.CSCO(1), r.DNI("12345678Z"), r.NOMBRE("UNO"), r.CSDE(0), r.Modelo(modelo);
-        r.TIPOLOGIA(es731 ? 1 : 2), r.MODOP("T"), r.FECHA(20130115), r.Ejercicio(2013), r.PERIODO("OA");
+        r.ENTRADA("P");
+        r.CSCO(1);
+        r.DNI("12345678Z");
+        r.NOMBRE("UNO");
+        r.CSDE(0);
+        r.Modelo(modelo);
+        r.TIPOLOGIA(es731 ? 1 : 2);
+        r.MODOP("T");
+        r.FECHA(20130115);
+        r.Ejercicio(2013);
+        r.PERIODO("OA");
         if (es731) {
-            cDatos731::Instancia().MODO("A"), cDatos731::Instancia().MODOP("T");
+            cDatos731::Instancia().MODO("A");
+            cDatos731::Instancia().MODOP("T");
             ventana->MostrarHija(new FrmDatos731);
         } else {
-            cDatos732::Instancia().MODO("A"), cDatos732::Instancia().MODOP("T");
+            cDatos732::Instancia().MODO("A");
+            cDatos732::Instancia().MODOP("T");
             ventana->MostrarHija(new FrmDatos732);
         }
     }
@@ -393,7 +408,8 @@ TEST_F(Ventanas, DeclaracionBorradaMientrasSeEditaNoSeGuardaYElEditorSigue) {
             const std::string clave = c.modelo == std::string("731") ? "1" : "2";
             Sql("DELETE FROM " + std::string(c.detalle) + " = " + clave +
                 "; DELETE FROM T02_COMUNDECLA WHERE T02_CSDE = " + clave);
-            mensajes.clear(), titulos.clear();
+            mensajes.clear();
+            titulos.clear();
             QTest::mouseClick(Hija()->findChild<QPushButton*>("cmdAceptar"), Qt::LeftButton);
             ASSERT_EQ(Delante(), editor);
             ASSERT_EQ(mensajes.size(), 1u);
@@ -436,17 +452,27 @@ TEST_F(Ventanas, TrasUnMensajeLoTecleadoSeGuardaAunqueLaVentanaNoSeActive) {
     };
     const Caso casos[] = {
         {"frmDecDatos",
-         [this] { Sql("UPDATE T01_DECLARANTES SET T01_DOMICILIO = '' WHERE T01_CSCO = 1"), Declarante(); },
+         [this] {
+             Sql("UPDATE T01_DECLARANTES SET T01_DOMICILIO = '' WHERE T01_CSCO = 1");
+             Declarante();
+         },
          "La casilla Domicilio debe tener algún valor", "txtdomicilio", "NAGUSIA", domicilioGuardado, "NAGUSIA"},
-        {"FrmDatos731", [this] { Sql("UPDATE T03_731DECLA SET T03_BASE16 = 0"), Editor("731"); },
+        {"FrmDatos731",
+         [this] {
+             Sql("UPDATE T03_731DECLA SET T03_BASE16 = 0");
+             Editor("731");
+         },
          "Al menos una base imponible debe ser distinta de cero", "txtbase16", "100",
          [] { return QString::number(cDatos731::Instancia().BASE16()); }, "10000"},
         {"FrmDatos731 T", [this] { Transporte("731"); }, "La casilla NIF del adquiriente debe tener algún valor",
          "txtadqnif", "b00000000", [] { return cDatos731::Instancia().ADQNIF(); }, "B00000000"},
-        {"FrmDatos732 T", [this] {
+        {"FrmDatos732 T",
+         [this] {
              Transporte("732");
-             cDatos732::Instancia().HECHO2("X"), cDatos732::Instancia().TRANIF("12345678Z");
-         }, "La casilla Razón social del transmitente debe tener algún valor", "txttranom", "TRANSMISOR",
+             cDatos732::Instancia().HECHO2("X");
+             cDatos732::Instancia().TRANIF("12345678Z");
+         },
+         "La casilla Razón social del transmitente debe tener algún valor", "txttranom", "TRANSMISOR",
          [] { return cDatos732::Instancia().TRANOM(); }, "TRANSMISOR"},
     };
     auto aceptar = [this] {

@@ -21,7 +21,9 @@ protected:
     }
     bool Ejecutar() {
         auto t = com::CreateObject<brunsel::cTraspaso>("Brunsel.cTraspaso");
-        t->mdbmod(bd.Mod()), t->mdblec(bd.Lec()), t->mdbPath(bd.Dir());
+        t->mdbmod(bd.Mod());
+        t->mdblec(bd.Lec());
+        t->mdbPath(bd.Dir());
         return t->Traspaso();
     }
     // A declaration with a few boxes that must survive the upgrade; cuenta "NULL" stores Null.
@@ -123,7 +125,8 @@ TEST_F(Traspaso, UnIbanDudosoDelComponenteNoSeGuarda) {
     com::RegistroTemporal falso("GarobelLib.cMiscelaneos", [] { return std::make_shared<IbanErroneo>(); });
     Desde("mod_cc20.sql");
     const std::string a = Cuenta("0019", "0000000001"), b = Cuenta("0019", "0000000002");
-    Declaracion(1, a), Declaracion(2, b);
+    Declaracion(1, a);
+    Declaracion(2, b);
     EXPECT_FALSE(Ejecutar());
     EXPECT_EQ(Cuentas(), (std::map<int, vb::Variant>{{1, a}, {2, b}}));
 }
