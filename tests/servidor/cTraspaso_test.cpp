@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "GarobelLib/algoritmos.h"
+#include "comun/aviso_prueba.h"
 #include "dao/esquema.h"
-#include "servicios/aviso.h"
 #include "servicios/cTraspaso.h"
 #include "servidor/utiles_prueba.h"
 
@@ -150,9 +150,10 @@ TEST_F(Traspaso, LaColumnaQueNoSePuedeAnadirSeDice) {
     Sql("PRAGMA ignore_check_constraints = ON;"
         "INSERT INTO T03_731DECLA (T03_CSDE, T03_ADQNIF) VALUES (1, 'MUCHO MAS DE DOCE')");
     std::string avisos;
-    brunsel::EstablecerAvisoCritico([&](const std::string& t) { avisos += t + "\n"; });
-    EXPECT_EQ(NumeroDeError([&] { Ejecutar(); }), vb::errElementoNoEncontrado);
-    brunsel::EstablecerAvisoCritico({});
+    {
+        const prueba::AvisoCritico anotar([&](const std::string& t) { avisos += t + "\n"; });
+        EXPECT_EQ(NumeroDeError([&] { Ejecutar(); }), vb::errElementoNoEncontrado);
+    }
     EXPECT_EQ(avisos, "Se ha producido un error la creación de los campos de la tabla tDeclaraciones\n");
 }
 
