@@ -41,7 +41,6 @@ constexpr const char* kNombresDefecto[] = {
 static_assert(std::size(kNombresDefecto) == size_t(DefectoCopia::Fallo) + 1);
 
 static QString Nombre(Arranque a) { return QString::fromStdString(prueba::Nombre(a)); }
-static QString Nombre(DefectoCopia d) { return kNombresDefecto[int(d)]; }
 static void PrintTo(DefectoCopia d, std::ostream* os) { *os << kNombresDefecto[int(d)]; }
 
 }  // namespace oxalde
@@ -711,24 +710,30 @@ TEST_F(Apartado, SinSitioParaApartarElDiarioSeDiceCuantoHaceFaltaSinCambiarNada)
     prueba::CarpetaTemporal punto;
     const QString tablas = punto.path() + "/Tablas", mod = tablas + "/731_2Mod.mdb";
     const qint64 ocupados = estado.first.size() + estado.second.size() + lectura.size();
-    const QString visto = prueba::EnDiscoPequeno(punto.path(), ocupados + 16 * 1024, [&] {
+    const QString respuesta = prueba::EnDiscoPequeno(punto.path(), ocupados + 16 * 1024, [&] {
         if (!QDir().mkpath(tablas) || !prueba::Escribir(tablas + "/731_2Lec.mdb", lectura) ||
             !prueba::Escribir(mod, estado.first) || !prueba::Escribir(mod + "-journal", estado.second))
             return QString("!the files do not fit");
         const ResultadoComprobacion r = ComprobarBaseUsuario(mod);
         const bool iguales = prueba::Leer(mod) == estado.first && prueba::Leer(mod + "-journal") == estado.second;
-        return QStringList{Nombre(r.defecto), r.detalle, iguales ? "unchanged" : "changed",
-                           QDir(tablas).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(","),
-                           TextoArranque(mod, r)}
-            .join(u'|');
+        return prueba::Respuesta({
+            {"defecto", int(r.defecto)},
+            {"detalle", r.detalle},
+            {"sinCambios", iguales},
+            {"archivos", QDir(tablas).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)},
+            {"texto", TextoArranque(mod, r)},
+        });
     });
-    if (visto.startsWith(u'!')) GTEST_SKIP() << visto.mid(1).toStdString();
+    if (respuesta.startsWith(u'!')) GTEST_SKIP() << respuesta.mid(1).toStdString();
+    const QVariantMap visto = prueba::Campos(respuesta);
+    ASSERT_FALSE(visto.isEmpty()) << respuesta.toStdString();
     const QString megas = QString::number((estado.first.size() + estado.second.size() + 1048575) / 1048576);
-    EXPECT_EQ(visto.toStdString(), QStringList({Nombre(DefectoCopia::DiscoLleno), megas, "unchanged",
-                                                "731_2Lec.mdb,731_2Mod.mdb,731_2Mod.mdb-journal",
-                                                TextoBilingue(kIdMsgSinSitioParaApartar, {mod, tablas, megas})})
-                                       .join(u'|')
-                                       .toStdString());
+    EXPECT_EQ(DefectoCopia(visto["defecto"].toInt()), DefectoCopia::DiscoLleno);
+    EXPECT_EQ(visto["detalle"].toString().toStdString(), megas.toStdString());
+    EXPECT_TRUE(visto["sinCambios"].toBool());
+    EXPECT_EQ(visto["archivos"].toStringList(), QStringList({"731_2Lec.mdb", "731_2Mod.mdb", "731_2Mod.mdb-journal"}));
+    EXPECT_EQ(visto["texto"].toString().toStdString(),
+              TextoBilingue(kIdMsgSinSitioParaApartar, {mod, tablas, megas}).toStdString());
 }
 
 // A start killed at each step of the keeping aside, on a disk with room for one set of its copies
@@ -743,7 +748,7 @@ TEST_F(Apartado, UnArranqueMuertoEnUnDiscoJustoNoImpideElSiguiente) {
         prueba::CarpetaTemporal punto;
         const QString tablas = punto.path() + "/Tablas/", mod = tablas + "731_2Mod.mdb", diario = mod + "-journal";
         const qint64 copias = estado.first.size() + estado.second.size();
-        const QString visto = prueba::EnDiscoPequeno(punto.path(), lectura.size() + 2 * copias + 32 * 1024, [&] {
+        const QString respuesta = prueba::EnDiscoPequeno(punto.path(), lectura.size() + 2 * copias + 32 * 1024, [&] {
             if (!QDir().mkpath(tablas) || !prueba::Escribir(tablas + "731_2Lec.mdb", lectura))
                 return QString("!the files do not fit");
             EstablecerCarpetaPrograma(punto.path() + "/Cliente");
@@ -778,12 +783,19 @@ TEST_F(Apartado, UnArranqueMuertoEnUnDiscoJustoNoImpideElSiguiente) {
                 if (!texto.startsWith(esperado) || texto.isEmpty() != esperado.isEmpty() || restos.size() != 2)
                     fallos << QString("step %1: %2 %3").arg(paso).arg(texto.left(150), restos.join(','));
             }
-            return QStringList{QString::number(muertes > pasosPropios), fallos.join(u'\n'),
-                               QFile::exists(enUso.Ruta("copia.mdb")) ? "held kept" : "held gone"}
-                .join(u'|');
+            return prueba::Respuesta({
+                {"muertes", muertes},
+                {"pasosPropios", pasosPropios},
+                {"fallos", fallos},
+                {"sujetaQueda", QFile::exists(enUso.Ruta("copia.mdb"))},
+            });
         });
-        if (visto.startsWith(u'!')) GTEST_SKIP() << visto.mid(1).toStdString();
-        EXPECT_EQ(visto.toStdString(), "1||held kept");
+        if (respuesta.startsWith(u'!')) GTEST_SKIP() << respuesta.mid(1).toStdString();
+        const QVariantMap visto = prueba::Campos(respuesta);
+        ASSERT_FALSE(visto.isEmpty()) << respuesta.toStdString();
+        EXPECT_GT(visto["muertes"].toInt(), visto["pasosPropios"].toInt());
+        EXPECT_EQ(visto["fallos"].toStringList().join(u'\n').toStdString(), "");
+        EXPECT_TRUE(visto["sujetaQueda"].toBool());  // the scratch folder a running copy holds
     }
 }
 

@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include "comun/carpeta_temporal.h"
 #include <cerrno>
 #include <cstring>
@@ -125,6 +127,14 @@ std::string Montar(const QByteArray& punto, qint64 bytes) {
 }
 
 }  // namespace
+
+QString Respuesta(const QVariantMap& campos) {
+    return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(campos)).toJson(QJsonDocument::Compact));
+}
+
+QVariantMap Campos(const QString& respuesta) {
+    return QJsonDocument::fromJson(respuesta.toUtf8()).object().toVariantMap();
+}
 
 QString EnDiscoPequeno(const QString& punto, qint64 bytes, const std::function<QString()>& hacer) {
     const QByteArray montado = QFile::encodeName(punto);
