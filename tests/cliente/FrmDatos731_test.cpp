@@ -365,7 +365,7 @@ TEST_F(Editor731, TotalDeDosCuotasMaximasExactoEnElEditorYEnLaLista) {
     EXPECT_EQ(Valor("SELECT T03_RESUL FROM T03_731DECLA").CDbl(), 2003999999999998.0);
     auto* lista = Activa<FrmDecResumen>();
     ASSERT_NE(lista, nullptr);
-    FlexGrid* grid = lista->findChild<FlexGrid*>("flxDeclaraciones");
+    FlexGrid* grid = prueba::Control<FlexGrid>(lista, "flxDeclaraciones");
     EXPECT_EQ(grid->TextMatrix(grid->Row(), 6), "20.039.999.999.999,98");
 }
 
@@ -543,7 +543,7 @@ TEST_F(Editor731, TrimestralDesdeLaVentanaPrincipalGuardadaReabiertaYSinCambiosN
     EXPECT_EQ(clave, Valor("SELECT MAX(T02_CSDE) FROM T02_COMUNDECLA").CLng());
     EXPECT_EQ(Valor("SELECT T03_RESUL FROM T03_731DECLA WHERE T03_CSDE = " + std::to_string(clave)).CDbl(), 26476);
     EXPECT_EQ(Valor("SELECT T01_NUM731 FROM T01_DECLARANTES").CDbl(), 2);
-    FlexGrid* grid = lista->findChild<FlexGrid*>("flxDeclaraciones");
+    FlexGrid* grid = prueba::Control<FlexGrid>(lista, "flxDeclaraciones");
     EXPECT_EQ(grid->Rows(), 3);
     EXPECT_EQ(grid->TextMatrix(grid->Row(), 6), "264,76");
     EXPECT_EQ(grid->TextMatrix(grid->Row(), 0).toInt(), clave);
@@ -565,7 +565,7 @@ TEST_F(Editor731, TrimestralDesdeLaVentanaPrincipalGuardadaReabiertaYSinCambiosN
     ASSERT_TRUE(base.open(QIODevice::ReadOnly));
     EXPECT_EQ(base.readAll(), antes);
     EXPECT_EQ(r.CSDE(), clave);
-    grid = Activa<FrmDecResumen>()->findChild<FlexGrid*>("flxDeclaraciones");
+    grid = prueba::Control<FlexGrid>(Activa<FrmDecResumen>(), "flxDeclaraciones");
     EXPECT_EQ(grid->TextMatrix(grid->Row(), 0).toInt(), clave);
 }
 

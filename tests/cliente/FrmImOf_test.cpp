@@ -13,6 +13,7 @@
 #include "cliente/cups_prueba.h"
 #include "cliente/pdf_prueba.h"
 #include "cliente/prueba.h"
+#include "cliente/ventana_prueba.h"
 #include "com/com.h"
 #include "controles/CajaFecha.h"
 #include "controles/controles.h"
@@ -209,7 +210,7 @@ TEST_F(Dialogo, BotonDeLaBarraMientrasEstaAbiertoYVueltaALasDeclaraciones) {
         EXPECT_EQ(principal.Boton(6)->toolTip(), "Opciones Impresora");
         EXPECT_FALSE(principal.Entrada("mnuDeclarante")->isEnabled());
         d.show();
-        QTest::mouseClick(d.findChild<QPushButton*>("btnCancelar"), Qt::LeftButton);
+        QTest::mouseClick(prueba::Control<QPushButton>(&d, "btnCancelar"), Qt::LeftButton);
         return d.result();
     };
     MostrarFrmImOf();

@@ -75,7 +75,7 @@ protected:
     }
     // A toolbar button of the main window, as the user presses it.
     QWidget* Boton(int numero) const {
-        return ventana->findChild<QToolBar*>("Toolbar1")->widgetForAction(ventana->Boton(numero));
+        return prueba::Control<QToolBar>(ventana, "Toolbar1")->widgetForAction(ventana->Boton(numero));
     }
     // The main menus' state and the captions of the recent entries shown.
     std::string Menus() const {

@@ -309,7 +309,7 @@ TEST_F(Declaraciones, AbrirEImprimirLeenLaFilaDeCSDE) {
         EXPECT_EQ(o.Modelo() + o.MODOP() + o.PERIODO() + QString::number(o.CSDE()), "731P1T2");
         EXPECT_EQ(o.CSCO(), r.CSCO());
         d.show();
-        QTest::mouseClick(d.findChild<QPushButton*>("btnCancelar"), Qt::LeftButton);
+        QTest::mouseClick(prueba::Control<QPushButton>(&d, "btnCancelar"), Qt::LeftButton);
         return d.result();
     };
     w.cmdImprimir_Click();
@@ -421,7 +421,7 @@ TEST_F(Declaraciones, CancelarConUnaListaVaciaNoDiceNadaYConUnaFechaMalaUnaVez) 
         caja->setFocus(Qt::MouseFocusReason);
         QCoreApplication::processEvents();
         QLineEdit* texto =
-            qobject_cast<QLineEdit*>(caja) ? qobject_cast<QLineEdit*>(caja) : caja->findChild<QLineEdit*>();
+            qobject_cast<QLineEdit*>(caja) ? qobject_cast<QLineEdit*>(caja) : prueba::Control<QLineEdit>(caja);
         texto->selectAll();
         QTest::keyClick(texto, Qt::Key_Backspace);
         QTest::keyClicks(texto, c.texto);

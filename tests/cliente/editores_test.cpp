@@ -125,7 +125,8 @@ protected:
     bool Cerrado(bool lista = true) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QMdiArea* area = this->ventana->Area();
-        return area->findChild<E*>() == nullptr && (area->template findChild<FrmDecResumen*>() != nullptr) == lista;
+        return area->template findChildren<E*>().isEmpty() &&
+               area->template findChildren<FrmDecResumen*>().isEmpty() != lista;
     }
     vb::Long Guardadas() {
         return this->Valor(k731 ? "SELECT COUNT(*) FROM T03_731DECLA" : "SELECT COUNT(*) FROM T04_732DECLA").CLng();

@@ -87,7 +87,7 @@ TEST_F(Datos, TitulosEnLosDosIdiomas) {
         Nuevo();
         EXPECT_EQ(w->windowTitle(), titulo);
         EXPECT_EQ(C<QPushButton>("cmdProvincia")->text(), provincia);
-        EXPECT_EQ(w->findChild<QLabel*>("lblnum732")->text(), num732);
+        EXPECT_EQ(prueba::Control<QLabel>(w, "lblnum732")->text(), num732);
         w->parentWidget()->close();
         QCoreApplication::processEvents();
     }
@@ -337,7 +337,7 @@ TEST_F(Datos, UnExistenteSeEditaYVuelveASusDeclaraciones) {
     // The declarations window's taxpayer button opens its taxpayer's data; Cancel goes back there.
     ASSERT_NE(Hija("FrmDecResumen"), nullptr);
     r.CSCO(2);
-    Hija("FrmDecResumen")->findChild<QPushButton*>("cmdDeclarante")->click();
+    prueba::Control<QPushButton>(Hija("FrmDecResumen"), "cmdDeclarante")->click();
     Buscar();
     EXPECT_EQ(C("txtdni")->text(), "22222222J");  // from the file, not the refused typing
     r.ENTRADA("A");
