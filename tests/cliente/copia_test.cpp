@@ -263,13 +263,17 @@ TEST_F(Copia, SinCarpetaDeTrabajoNoSeRestauraNada) {
     const QString tablas = QString::fromStdString(bd.Dir());
     const auto permisos = QFile::permissions(tablas);
     QFile::setPermissions(tablas, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const QString visto = prueba::SinSaltarPermisos([this] {
+    const QString respuesta = prueba::SinSaltarPermisos([this] {
         const bool restaurada = Componente(false)->CrearRestore();
-        return QString::number(restaurada) + "|" + mensajes.back().texto;
+        return prueba::Respuesta({{"restaurada", restaurada}, {"mensaje", mensajes.back().texto}});
     });
     QFile::setPermissions(tablas, permisos);
-    EXPECT_EQ(visto, "0|" + LoadResString(kIdMsgNoRestaurada) + "\n" +
-                         LoadResString(kIdMsgSinAccesoCopia).arg(QDir::toNativeSeparators(tablas)));
+    const QVariantMap visto = prueba::Campos(respuesta);
+    ASSERT_FALSE(visto.isEmpty()) << respuesta.toStdString();
+    EXPECT_FALSE(visto["restaurada"].toBool());
+    EXPECT_EQ(visto["mensaje"].toString(),
+              LoadResString(kIdMsgNoRestaurada) + "\n" +
+                  LoadResString(kIdMsgSinAccesoCopia).arg(QDir::toNativeSeparators(tablas)));
     EXPECT_EQ(prueba::Leer(RutaBDModificable), antes);
     EXPECT_FALSE(QFile::exists(Anterior()));
 }

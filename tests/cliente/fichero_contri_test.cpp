@@ -264,6 +264,15 @@ TEST(LectorLineas, TresFinesDeLinea) {
 
 class Escritura : public ::testing::Test {
 protected:
+    // A write's result as a child answers it, and as it is read back.
+    static QString Respuesta(const oxalde::ResultadoEscritura& r) {
+        return prueba::Respuesta({{"estado", int(r.estado)}, {"detalle", r.detalle}});
+    }
+    static oxalde::ResultadoEscritura Resultado(const QString& respuesta) {
+        const QVariantMap campos = prueba::Campos(respuesta);
+        return {oxalde::ResultadoEscritura::Estado(campos["estado"].toInt()), campos["detalle"].toString()};
+    }
+
     prueba::CarpetaTemporal dir;
     cExportar e;
     QString ruta = dir.filePath("Contri.txt");
@@ -330,10 +339,11 @@ TEST_F(Escritura, SinPermisoSeDiceEnElIdiomaDelUsuario) {
             SCOPED_TRACE(std::string(caso) + " " + std::to_string(idioma));
             const QString visto = prueba::SinSaltarPermisos([&, destino = destino] {
                 oxalde::DesplIdioma = idioma;
-                const auto r = oxalde::EscribirFicheroContri(destino, e);
-                return QString::fromStdString(prueba::Nombre(r.estado)) + "|" + r.detalle;
+                return Respuesta(oxalde::EscribirFicheroContri(destino, e));
             });
-            EXPECT_EQ(visto.toStdString(), idioma ? "Fallido|baimena ukatu da" : "Fallido|permiso denegado");
+            const auto r = Resultado(visto);
+            EXPECT_EQ(r.estado, oxalde::ResultadoEscritura::Fallido) << visto.toStdString();
+            EXPECT_EQ(r.detalle.toStdString(), idioma ? "baimena ukatu da" : "permiso denegado");
         }
     }
     QFile::setPermissions(cerrada, permisos);
@@ -368,8 +378,7 @@ TEST_F(Escritura, OtrosFallosEnElIdiomaDelUsuario) {
             SCOPED_TRACE(c.destino.toStdString() + " " + std::to_string(idioma));
             const auto intento = [&] {
                 oxalde::DesplIdioma = idioma;
-                const auto r = oxalde::EscribirFicheroContri(c.destino, e);
-                return QString::fromStdString(prueba::Nombre(r.estado)) + "|" + r.detalle;
+                return Respuesta(oxalde::EscribirFicheroContri(c.destino, e));
             };
             const QString visto = !c.soloLectura ? intento() : prueba::EnDiscoPequeno(solo, 64 * 1024, [&] {
                 if (mount(nullptr, QFile::encodeName(solo).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr))
@@ -377,7 +386,9 @@ TEST_F(Escritura, OtrosFallosEnElIdiomaDelUsuario) {
                 return intento();
             });
             if (visto.startsWith('!')) GTEST_SKIP() << visto.toStdString();
-            EXPECT_EQ(visto.toStdString(), std::string("Fallido|") + (idioma ? c.eu : c.es));
+            const auto r = Resultado(visto);
+            EXPECT_EQ(r.estado, oxalde::ResultadoEscritura::Fallido) << visto.toStdString();
+            EXPECT_EQ(r.detalle.toStdString(), idioma ? c.eu : c.es);
         }
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Contri.txt"});
@@ -403,14 +414,15 @@ TEST_F(Escritura, DiscoLlenoYSustitucionNegadaEnElIdiomaDelUsuario) {
         SCOPED_TRACE(idioma);
         oxalde::DesplIdioma = idioma;
         const auto r = oxalde::EscribirFicheroContri(llena, e);
-        EXPECT_EQ(QString::fromStdString(prueba::Nombre(r.estado)) + "|" + r.detalle,
-                  idioma ? "Fallido|diskoa beteta dago" : "Fallido|el disco está lleno");
+        EXPECT_EQ(r.estado, oxalde::ResultadoEscritura::Fallido);
+        EXPECT_EQ(r.detalle.toStdString(), idioma ? "diskoa beteta dago" : "el disco está lleno");
         const QString visto = prueba::SinSaltarPermisos([&] {
             oxalde::DesplIdioma = idioma;
-            const auto r = oxalde::EscribirFicheroContri(ajeno, e);
-            return QString::fromStdString(prueba::Nombre(r.estado)) + "|" + r.detalle;
+            return Respuesta(oxalde::EscribirFicheroContri(ajeno, e));
         });
-        EXPECT_EQ(visto.toStdString(), idioma ? "Fallido|baimena ukatu da" : "Fallido|permiso denegado");
+        const auto ajena = Resultado(visto);
+        EXPECT_EQ(ajena.estado, oxalde::ResultadoEscritura::Fallido) << visto.toStdString();
+        EXPECT_EQ(ajena.detalle.toStdString(), idioma ? "baimena ukatu da" : "permiso denegado");
     }
     EXPECT_EQ(prueba::Leer(llena), "OLD CONTENT");
     EXPECT_EQ(prueba::Leer(ajeno), "OLD CONTENT");
