@@ -212,7 +212,8 @@ TEST_F(Editor731, TransporteTresPestanasMediosYActividad) {
         EXPECT_EQ(d.MARCAV() + QString::number(d.CLASIF()), "0");
         Teclear(caja, "FABRICANTE");
     }
-    EXPECT_EQ(d.FABRICB() + "|" + d.FABRICA(), "|FABRICANTE");  // the boat's fields went with the change
+    EXPECT_EQ(d.FABRICB(), "");
+    EXPECT_EQ(d.FABRICA(), "FABRICANTE");  // the boat's fields went with the change
     Teclear("txtanofab", "2012");
     EXPECT_EQ(d.ANOFAB(), 2012);
 
@@ -242,7 +243,8 @@ TEST_F(Editor731, TransporteTresPestanasMediosYActividad) {
 TEST_F(Editor731, FiltrosDeTeclasTambienAlPegar) {
     Transporte(20120901);
     Teclear("txtadqnom", "ñandú");
-    EXPECT_EQ(Texto("txtadqnom") + "|" + d.ADQNOM(), "ÑAND|ÑAND");
+    EXPECT_EQ(Texto("txtadqnom"), "ÑAND");
+    EXPECT_EQ(d.ADQNOM(), "ÑAND");
     auto* nif = C<QLineEdit>("txtadqnif");
     nif->setFocus();
     Pausa();
@@ -251,7 +253,8 @@ TEST_F(Editor731, FiltrosDeTeclasTambienAlPegar) {
     EXPECT_EQ(nif->text(), "OBRIEN1");
     nif->insert("d'a");
     Salir();
-    EXPECT_EQ(nif->text() + "|" + d.ADQNIF(), "OBRIEN1DA|OBRIEN1DA");
+    EXPECT_EQ(nif->text(), "OBRIEN1DA");
+    EXPECT_EQ(d.ADQNIF(), "OBRIEN1DA");
     auto* pais = C<QLineEdit>("txtadqpais");
     pais->setText("º ª ¿ ¡ \\");
     EXPECT_EQ(pais->text(), "º ª ¿ ¡ \\");
@@ -261,7 +264,8 @@ TEST_F(Editor731, FiltrosDeTeclasTambienAlPegar) {
     prueba::Pegar("'@\"");
     prueba::Pulsar(QApplication::focusWidget(), "@");
     Salir();
-    EXPECT_EQ(Texto("txtadqnom") + "|" + d.ADQNOM(), "ÑAND|ÑAND");
+    EXPECT_EQ(Texto("txtadqnom"), "ÑAND");
+    EXPECT_EQ(d.ADQNOM(), "ÑAND");
 }
 
 // A key or a paste a base box refuses, over the amount it selects on entry, keeps that amount, its
@@ -335,7 +339,8 @@ TEST_F(Editor731, ImportesDeTreceCifrasExactosYConPuntosDeMillar) {
     ASSERT_GT(clave, 0);
     Editor("C", "T", clave);
     Pestana(3);
-    EXPECT_EQ(Texto("txtpreadq") + "|" + Texto("txtpreven"), "9.999.999.999.999,99|49.999.999.999,99");
+    EXPECT_EQ(Texto("txtpreadq"), "9.999.999.999.999,99");
+    EXPECT_EQ(Texto("txtpreven"), "49.999.999.999,99");
     for (const char* caja : {"txtpreadq", "txtpreven"}) {
         C(caja)->setFocus(Qt::MouseFocusReason);
         Pausa();

@@ -193,7 +193,8 @@ TEST_F(Editor732, HechosExcluyentesSoloEnTransporte) {
     D().TRANIF("X1");
     D().TRADIRECC("CALLE");
     Marcar("chkhecho(0)");  // unmarking the acquisition of goods empties NIF, name and country only
-    EXPECT_EQ(D().TRANIF() + "|" + D().TRADIRECC(), "|CALLE");
+    EXPECT_EQ(D().TRANIF(), "");
+    EXPECT_EQ(D().TRADIRECC(), "CALLE");
 }
 
 TEST_F(Editor732, CuotasTecleadasEnElTercerTrimestreDe2012) {
@@ -273,7 +274,8 @@ TEST_F(Editor732, LoRechazadoSobreLaBaseSeleccionadaLaConserva) {
         else
             QTest::keyClick(N("txtbase7"), Qt::Key_X);
         prueba::Salir();
-        EXPECT_EQ(N("txtbase7")->text() + "|" + N("txtbaeq1")->text(), "7,50|0,50") << pegado;
+        EXPECT_EQ(N("txtbase7")->text(), "7,50");
+        EXPECT_EQ(N("txtbaeq1")->text(), "0,50") << pegado;
         EXPECT_EQ(importes(), antes) << pegado;
     }
     prueba::EntrarConTab(N("txtbase16"));

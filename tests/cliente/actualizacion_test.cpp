@@ -142,7 +142,9 @@ TEST_F(Actualizacion, VersionFileValuesAreTrimmedDecodedAndPartsKeptUpToTheFailu
     EXPECT_EQ(act.ActVer1() + act.ActVer2() + act.ActVer3(), "211");
 
     Comprobar(servicio->Direccion("dos"));
-    EXPECT_EQ(act.ActVer1() + "|" + act.ActVer2() + "|" + act.ActVer3(), "2|1|1");
+    EXPECT_EQ(act.ActVer1(), "2");
+    EXPECT_EQ(act.ActVer2(), "1");
+    EXPECT_EQ(act.ActVer3(), "1");
     EXPECT_EQ(act.ComVer(), 1);  // no comparison was made
 
     // Every completed comparison sets the flag, also back to "same".

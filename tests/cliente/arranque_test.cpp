@@ -76,8 +76,9 @@ TEST_F(Programa, RutasDesdeLaCarpetaClienteDelCamino) {
         EXPECT_EQ(RutaTablasDe(programa), tablas) << programa;
     EstablecerCarpetaPrograma("/srv/Oxalde/Cliente");
     EstablecerRutasBD();
-    EXPECT_EQ(RutaTablas + "|" + RutaBDLectura + "|" + RutaBDModificable,
-              "/srv/Oxalde/Tablas/|/srv/Oxalde/Tablas/731_2Lec.mdb|/srv/Oxalde/Tablas/731_2Mod.mdb");
+    EXPECT_EQ(RutaTablas, "/srv/Oxalde/Tablas/");
+    EXPECT_EQ(RutaBDLectura, "/srv/Oxalde/Tablas/731_2Lec.mdb");
+    EXPECT_EQ(RutaBDModificable, "/srv/Oxalde/Tablas/731_2Mod.mdb");
 }
 
 TEST_F(Programa, VersionDelArchivoDelProgramaSinLaTerceraCifra) {
@@ -89,8 +90,10 @@ TEST_F(Programa, VersionDelArchivoDelProgramaSinLaTerceraCifra) {
     EstablecerLectorVersion([](const QString&) { return VersionArchivo{2, 15, 7, 300}; });
     LeerVersionPrograma();
     auto& act = cActOnline::Instancia();
-    EXPECT_EQ(VersionPrograma + " " + act.ProgVer1() + "|" + act.ProgVer2() + "|" + act.ProgVer3(),
-              "2.15.300 2|15|300");
+    EXPECT_EQ(VersionPrograma, "2.15.300");
+    EXPECT_EQ(act.ProgVer1(), "2");
+    EXPECT_EQ(act.ProgVer2(), "15");
+    EXPECT_EQ(act.ProgVer3(), "300");
     EXPECT_TRUE(mensajes.empty());
 
     EstablecerLectorVersion([](const QString&) { return std::optional<VersionArchivo>(); });

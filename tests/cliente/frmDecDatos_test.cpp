@@ -188,7 +188,8 @@ TEST_F(Datos, FiltrosDeTeclas) {
     Pulsar(C("txttelefono"), "a");
     prueba::Pegar("-");
     prueba::Salir();
-    EXPECT_EQ(C("txttelefono")->text() + "|" + cDecDatos::Instancia().TELEFONO(), "943112233|943112233");
+    EXPECT_EQ(C("txttelefono")->text(), "943112233");
+    EXPECT_EQ(cDecDatos::Instancia().TELEFONO(), "943112233");
     // Over the whole name, a paste that shares its first letter with it is taken whole.
     Teclear("txtnombre", "GARCIA LOPEZ ANA");
     prueba::EntrarConTab(C("txtdni"));

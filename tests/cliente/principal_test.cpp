@@ -65,14 +65,14 @@ TEST_F(Principal, UnSoloDeclaranteSeAbreDirectamenteYConSeisLasEntradasSonLasCla
     Sql("INSERT INTO T01_DECLARANTES (T01_DNI, T01_NOMBRE) VALUES ('X123', 'GARCIA-LOPEZ - HIJOS')");
     MDI7312& v = Abrir();
     EXPECT_EQ(v.Reciente(1)->text(), "1 - X123 - GARCIA-LOPEZ - HIJOS");
-    EXPECT_EQ(ObtenerDNIMenu(v.Reciente(1)) + "|" + ObtenerNombreMenu(v.Reciente(1)), "X123|GARCIA-LOPEZ - HIJOS");
+    EXPECT_EQ(ObtenerDNIMenu(v.Reciente(1)), "X123");
+    EXPECT_EQ(ObtenerNombreMenu(v.Reciente(1)), "GARCIA-LOPEZ - HIJOS");
     v.Boton(2)->trigger();
     EXPECT_EQ(Hija("FrmDecLista"), nullptr);
     auto* resumen = qobject_cast<FrmDecResumen*>(Hija("FrmDecResumen"));
     ASSERT_NE(resumen, nullptr);
-    EXPECT_EQ(prueba::Control<QLabel>(resumen, "lbldni")->text() + "|" +
-                  prueba::Control<QLabel>(resumen, "lblnombre")->text(),
-              "X123|GARCIA-LOPEZ - HIJOS");
+    EXPECT_EQ(prueba::Control<QLabel>(resumen, "lbldni")->text(), "X123");
+    EXPECT_EQ(prueba::Control<QLabel>(resumen, "lblnombre")->text(), "GARCIA-LOPEZ - HIJOS");
     resumen->parentWidget()->close();
     QCoreApplication::processEvents();
 
@@ -82,7 +82,9 @@ TEST_F(Principal, UnSoloDeclaranteSeAbreDirectamenteYConSeisLasEntradasSonLasCla
         EXPECT_EQ(v.Reciente(i)->text(), QString("%1 - 12345678Z - DECLARANTE %1").arg(7 - i)) << i;
     v.Reciente(3)->trigger();
     const auto& datos = cDecResumen::Instancia();
-    EXPECT_EQ(datos.ENTRADA() + "|" + datos.NOMBRE() + "|" + QString::number(datos.CSCO()), "A|DECLARANTE 4|4");
+    EXPECT_EQ(datos.ENTRADA(), "A");
+    EXPECT_EQ(datos.NOMBRE(), "DECLARANTE 4");
+    EXPECT_EQ(datos.CSCO(), 4);
 }
 
 TEST_F(Principal, UnaVentanaHijaApagaLosMenusHastaQueSeCierra) {
