@@ -118,16 +118,16 @@ TEST_F(Copia, CopiaYRestauracionDevuelvenLosDatos) {
     EXPECT_EQ(Foto(v), "mnu=11 bot=11111 imp=0 d=1110");
     respuesta = vbNo;
     v.mnuBackup_Click();
-    EXPECT_EQ(mensajes.back().texto + "|" + titulos.back(),
-              LoadResString(kIdMsgCopiaExiste) + "|" + LoadResString(kIdTituloCopia));
+    EXPECT_EQ(mensajes.back().texto, LoadResString(kIdMsgCopiaExiste));
+    EXPECT_EQ(titulos.back(), LoadResString(kIdTituloCopia));
     EXPECT_EQ(Declarantes(Copia_()), 2);
 
     respuesta = vbYes;
     mensajes.clear();
     v.Entrada("mnuRestore")->trigger();
     ASSERT_EQ(mensajes.size(), 1u);
-    EXPECT_EQ(mensajes[0].texto + "|" + titulos.back(),
-              LoadResString(kIdPreguntaRestaurar) + "|" + LoadResString(kIdTituloRestaurar));
+    EXPECT_EQ(mensajes[0].texto, LoadResString(kIdPreguntaRestaurar));
+    EXPECT_EQ(titulos.back(), LoadResString(kIdTituloRestaurar));
     EXPECT_EQ(Valor("SELECT group_concat(T01_CSCO) FROM T01_DECLARANTES").CStr(), "1,2");
     EXPECT_EQ(Declarantes(Anterior()), 3);
     EXPECT_EQ(BasesBorradasAbiertas(), std::vector<std::string>{});  // the scratch copies checked

@@ -132,8 +132,10 @@ TEST(Exportar, TablasYPosiciones) {
     e.COPIARELEMENTOENTRETABLAS(2);
     EXPECT_EQ(e.NUMCONTRIEXP(), 1);
     const RegistroContribuyente& elegido = e.TablaContriExpELEMENTO(1);  // cut and padded to the widths
-    EXPECT_EQ(QString::number(elegido.CSCO) + "|" + elegido.NOMBRE + "|" + elegido.VIA + "|" + elegido.ESCALERA + "|",
-              "3|" + QString(40, 'A') + "|C |  |");
+    EXPECT_EQ(elegido.CSCO, 3);
+    EXPECT_EQ(elegido.NOMBRE, QString(40, 'A'));
+    EXPECT_EQ(elegido.VIA, "C ");
+    EXPECT_EQ(elegido.ESCALERA, "  ");
     for (int p : {1, 3, 1}) e.COPIARELEMENTOENTRETABLAS(p);  // the same code twice: the lower position is found
     EXPECT_EQ(e.TablaContriExpPERTENECE(7), 2);
     e.TablaContriExpBORRAR(1);
@@ -178,10 +180,12 @@ TEST(Exportar, TablaOfrecidaCargadaDeUnaLista) {
               std::tuple(5, 2, 5));
     for (qint32 p : {2, 5}) e.COPIARELEMENTOENTRETABLAS(p);
     const RegistroContribuyente& elegido = e.TablaContriExpELEMENTO(1);
-    EXPECT_EQ(QString::number(elegido.CSCO) + "|" + elegido.DNI + "|" + elegido.NOMBRE + "|" +
-                  QString::number(elegido.NUMERO) + "|" + QString::number(elegido.CODIGOPROVINCIA) + "|" +
-                  elegido.NOMBREMUNICIPIO + "|",
-              "3|1111111B |" + QString(40, 'L') + "|0|20|" + QString(25, ' ') + "|");
+    EXPECT_EQ(elegido.CSCO, 3);
+    EXPECT_EQ(elegido.DNI, "1111111B ");
+    EXPECT_EQ(elegido.NOMBRE, QString(40, 'L'));
+    EXPECT_EQ(elegido.NUMERO, 0);
+    EXPECT_EQ(elegido.CODIGOPROVINCIA, 20);
+    EXPECT_EQ(elegido.NOMBREMUNICIPIO, QString(25, ' '));
     EXPECT_EQ(e.TablaContriExpELEMENTO(2).CSCO, 11);
     EXPECT_EQ(NumeroDeError([&] { e.COPIARELEMENTOENTRETABLAS(6); }), vb::errSubindice);
     auto otra = vb::Variant::Array2(0, 16, 0, 0);
