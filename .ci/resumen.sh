@@ -4,12 +4,18 @@
 
 resumen=()
 paso="installing the packages"
-registro="$(mktemp)"  # the output of the last pass, read for its counts
-interrumpido=""       # the signal that cut the run short, if one did
+# The run's throw-away folder, removed when the run ends however it ends. It is named as the test
+# programs name theirs ("oxalde-<pid>-…"), so that one left by a run killed outright is removed by
+# the next test run.
+temporal="$(mktemp -d "${TMPDIR:-/tmp}/oxalde-$$-XXXXXX")"
+registro="$temporal/registro"  # the output of the last pass, read for its counts
+interrumpido=""                # the signal that cut the run short, if one did
 
 terminar() {
   local estado=$?
-  rm -f "$registro"
+  # A test may have left a folder without write permission inside: give it back first.
+  chmod -R u+rwx "$temporal" 2>/dev/null || true
+  rm -rf "$temporal" || true
   echo
   echo "==== Summary ===="
   [ ${#resumen[@]} -eq 0 ] || printf '%s\n' "${resumen[@]}"

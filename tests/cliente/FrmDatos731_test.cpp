@@ -43,12 +43,15 @@ protected:
     }
 
     void Cabecera(long fecha, vb::Integer ejercicio, const char* periodo) {
-        r.FECHA(fecha), r.Ejercicio(ejercicio), r.PERIODO(periodo);
+        r.FECHA(fecha);
+        r.Ejercicio(ejercicio);
+        r.PERIODO(periodo);
     }
 
     // Opens the editor as the declarations window does: MODO, then MODOP, then the key.
     FrmDatos731& Editor(const char* modo, const char* modop, vb::Long csde = 0) {
-        d.MODO(modo), d.MODOP(modop);
+        d.MODO(modo);
+        d.MODOP(modop);
         if (csde) d.CSDE(csde);
         ventana->MostrarHija(new FrmDatos731);
         w = Activa<FrmDatos731>();
@@ -83,7 +86,11 @@ protected:
     bool Visible(const char* nombre) const { return C(nombre)->isVisibleTo(w); }
 
     // The bases of worked example A.
-    void Bases() { Teclear("txtbase16", "1234,50"), Teclear("txtbase7", "50,05"), Teclear("txtbase4", "12,50"); }
+    void Bases() {
+        Teclear("txtbase16", "1234,50");
+        Teclear("txtbase7", "50,05");
+        Teclear("txtbase4", "12,50");
+    }
     // Gives the focus to each box and answers the names of those that kept it.
     std::vector<std::string> Retienen(std::initializer_list<const char*> nombres) {
         std::vector<std::string> r;
@@ -125,7 +132,9 @@ TEST_F(Editor731, EjemplosTrimestralesEnPantalla) {
         EXPECT_EQ(QApplication::focusWidget(), C("txtbase16"));
         EXPECT_FALSE(Visible("fraPCC"));
         const QStringList b = QString(bases).split(u' ');
-        Teclear("txtbase16", b[0]), Teclear("txtbase7", b[1]), Teclear("txtbase4", b[2]);
+        Teclear("txtbase16", b[0]);
+        Teclear("txtbase7", b[1]);
+        Teclear("txtbase4", b[2]);
         EXPECT_EQ(Textos({"txtcuota16", "txtcuota7", "txtcuota4", "txtivadev2", "lblTipo16", "lblTipo7"}), esperado);
         EXPECT_EQ(Visible("fraPCC"), cuenta) << fecha;
         EXPECT_TRUE(w->DatosModificados());
@@ -136,7 +145,10 @@ TEST_F(Editor731, EjemplosTrimestralesEnPantalla) {
 TEST_F(Editor731, TercerTrimestre2012LasCuotasSeTecleanYSeConservan) {
     Trimestral(20120930, 2012, "3T");
     EXPECT_FALSE(C<Pindaro>("txtcuota16")->locked() || C<Pindaro>("txtcuota7")->locked());
-    Teclear("txtbase16", "111,11"), Teclear("txtcuota16", "20"), Teclear("txtcuota7", "3"), Teclear("txtbase4", "10");
+    Teclear("txtbase16", "111,11");
+    Teclear("txtcuota16", "20");
+    Teclear("txtcuota7", "3");
+    Teclear("txtbase4", "10");
     EXPECT_EQ(Textos({"txtcuota16", "txtcuota7", "txtivadev2", "lblTipo16"}), "20,00|3,00|23,40|21%");
     EXPECT_EQ(d.CUOTA16(), 2000);
     // The quota box keeps the focus, its text not selected.
@@ -187,7 +199,8 @@ TEST_F(Editor731, TransporteTresPestanasMediosYActividad) {
     EXPECT_EQ(d.PESTAÑA(), 2);
     EXPECT_TRUE(Visible("FraVeh") && C("FraTMedio")->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), C("OptTmedio(0)"));
-    Teclear("txtmarcav", "marca"), Teclear("txtclasif", "1a.2");
+    Teclear("txtmarcav", "marca");
+    Teclear("txtclasif", "1a.2");
     EXPECT_EQ(d.MARCAV() + QString::number(d.CLASIF()), "MARCA12");
     // Boat, then aircraft: each shows its frame and clears the other means' fields.
     for (auto [opcion, marco, tmedio, caja] :
@@ -199,7 +212,8 @@ TEST_F(Editor731, TransporteTresPestanasMediosYActividad) {
         EXPECT_EQ(d.MARCAV() + QString::number(d.CLASIF()), "0");
         Teclear(caja, "FABRICANTE");
     }
-    EXPECT_EQ(d.FABRICB() + "|" + d.FABRICA(), "|FABRICANTE");  // the boat's fields went with the change
+    EXPECT_EQ(d.FABRICB(), "");
+    EXPECT_EQ(d.FABRICA(), "FABRICANTE");  // the boat's fields went with the change
     Teclear("txtanofab", "2012");
     EXPECT_EQ(d.ANOFAB(), 2012);
 
@@ -207,7 +221,8 @@ TEST_F(Editor731, TransporteTresPestanasMediosYActividad) {
     EXPECT_EQ(QApplication::focusWidget(), C("txtpreadq"));
     EXPECT_EQ(Texto("txttipoadq"), "21,00");
     EXPECT_FALSE(Visible("fraTCC"));
-    Teclear("txtpreadq", "20000"), Teclear("txtpreven", "15000");
+    Teclear("txtpreadq", "20000");
+    Teclear("txtpreven", "15000");
     EXPECT_EQ(Textos({"txtivasop", "txtmaxdev", "txtivadev1"}), "4.200,00|3.150,00|3.150,00");
     EXPECT_TRUE(Visible("fraTCC"));
 
@@ -228,7 +243,8 @@ TEST_F(Editor731, TransporteTresPestanasMediosYActividad) {
 TEST_F(Editor731, FiltrosDeTeclasTambienAlPegar) {
     Transporte(20120901);
     Teclear("txtadqnom", "ñandú");
-    EXPECT_EQ(Texto("txtadqnom") + "|" + d.ADQNOM(), "ÑAND|ÑAND");
+    EXPECT_EQ(Texto("txtadqnom"), "ÑAND");
+    EXPECT_EQ(d.ADQNOM(), "ÑAND");
     auto* nif = C<QLineEdit>("txtadqnif");
     nif->setFocus();
     Pausa();
@@ -237,7 +253,8 @@ TEST_F(Editor731, FiltrosDeTeclasTambienAlPegar) {
     EXPECT_EQ(nif->text(), "OBRIEN1");
     nif->insert("d'a");
     Salir();
-    EXPECT_EQ(nif->text() + "|" + d.ADQNIF(), "OBRIEN1DA|OBRIEN1DA");
+    EXPECT_EQ(nif->text(), "OBRIEN1DA");
+    EXPECT_EQ(d.ADQNIF(), "OBRIEN1DA");
     auto* pais = C<QLineEdit>("txtadqpais");
     pais->setText("º ª ¿ ¡ \\");
     EXPECT_EQ(pais->text(), "º ª ¿ ¡ \\");
@@ -247,7 +264,8 @@ TEST_F(Editor731, FiltrosDeTeclasTambienAlPegar) {
     prueba::Pegar("'@\"");
     prueba::Pulsar(QApplication::focusWidget(), "@");
     Salir();
-    EXPECT_EQ(Texto("txtadqnom") + "|" + d.ADQNOM(), "ÑAND|ÑAND");
+    EXPECT_EQ(Texto("txtadqnom"), "ÑAND");
+    EXPECT_EQ(d.ADQNOM(), "ÑAND");
 }
 
 // A key or a paste a base box refuses, over the amount it selects on entry, keeps that amount, its
@@ -272,11 +290,20 @@ TEST_F(Editor731, LoRechazadoSobreLaBaseSeleccionadaLaConserva) {
 TEST_F(Editor731, DeclaracionGuardadaSeReabreConSuActividad) {
     for (auto [preven, carretera] : {std::pair{0.0, true}, {1500000.0, false}}) {
         Cabecera(20120901, 2012, "OA");
-        d.MODO("A"), d.MODOP("T"), d.TMEDIO("B"), d.FABRICB("ASTILLERO"), d.ESLORAMAX(12.5f);
-        d.PREADQ(2000000), d.PREVEN(preven), d.ACTIVIDAD(0);
+        d.MODO("A");
+        d.MODOP("T");
+        d.TMEDIO("B");
+        d.FABRICB("ASTILLERO");
+        d.ESLORAMAX(12.5f);
+        d.PREADQ(2000000);
+        d.PREVEN(preven);
+        d.ACTIVIDAD(0);
         const vb::Long clave = Guardar();
         ASSERT_GT(clave, 0);
-        d.MODO("C"), d.MODOP("T"), d.CSDE(clave), d.ACTIVIDAD(0);
+        d.MODO("C");
+        d.MODOP("T");
+        d.CSDE(clave);
+        d.ACTIVIDAD(0);
         ventana->MostrarHija(new FrmDatos731);
         w = Activa<FrmDatos731>();
         Pausa();
@@ -301,13 +328,19 @@ TEST_F(Editor731, DeclaracionGuardadaSeReabreConSuActividad) {
 // left; an amount typed with thousands points is read as shown.
 TEST_F(Editor731, ImportesDeTreceCifrasExactosYConPuntosDeMillar) {
     Cabecera(20120901, 2012, "OA");
-    d.MODO("A"), d.MODOP("T"), d.ADQNIF("B00000000"), d.ADQNOM("ADQUIRENTE"), d.ADQPAIS("PAIS");
-    d.PREADQ(999999999999999.0), d.PREVEN(4999999999999.0);
+    d.MODO("A");
+    d.MODOP("T");
+    d.ADQNIF("B00000000");
+    d.ADQNOM("ADQUIRENTE");
+    d.ADQPAIS("PAIS");
+    d.PREADQ(999999999999999.0);
+    d.PREVEN(4999999999999.0);
     const vb::Long clave = Guardar();
     ASSERT_GT(clave, 0);
     Editor("C", "T", clave);
     Pestana(3);
-    EXPECT_EQ(Texto("txtpreadq") + "|" + Texto("txtpreven"), "9.999.999.999.999,99|49.999.999.999,99");
+    EXPECT_EQ(Texto("txtpreadq"), "9.999.999.999.999,99");
+    EXPECT_EQ(Texto("txtpreven"), "49.999.999.999,99");
     for (const char* caja : {"txtpreadq", "txtpreven"}) {
         C(caja)->setFocus(Qt::MouseFocusReason);
         Pausa();
@@ -329,14 +362,15 @@ TEST_F(Editor731, ImportesDeTreceCifrasExactosYConPuntosDeMillar) {
 TEST_F(Editor731, TotalDeDosCuotasMaximasExactoEnElEditorYEnLaLista) {
     Trimestral(20120930, 2012, "3T");
     Teclear("txtbase4", "1.000.000.000.000");
-    Teclear("txtcuota16", "9.999.999.999.999,99"), Teclear("txtcuota7", "9.999.999.999.999,99");
+    Teclear("txtcuota16", "9.999.999.999.999,99");
+    Teclear("txtcuota7", "9.999.999.999.999,99");
     EXPECT_EQ(Textos({"txtcuota16", "txtcuota7", "txtcuota4", "txtivadev2"}),
               "9.999.999.999.999,99|9.999.999.999.999,99|40.000.000.000,00|20.039.999.999.999,98");
     EXPECT_TRUE(PresentarConCuenta("txtPIban", IbanValido()).empty());
     EXPECT_EQ(Valor("SELECT T03_RESUL FROM T03_731DECLA").CDbl(), 2003999999999998.0);
     auto* lista = Activa<FrmDecResumen>();
     ASSERT_NE(lista, nullptr);
-    FlexGrid* grid = lista->findChild<FlexGrid*>("flxDeclaraciones");
+    FlexGrid* grid = prueba::Control<FlexGrid>(lista, "flxDeclaraciones");
     EXPECT_EQ(grid->TextMatrix(grid->Row(), 6), "20.039.999.999.999,98");
 }
 
@@ -347,7 +381,8 @@ TEST_F(Editor731, NumerosLeidosSinDependerDelIdiomaDelSistema) {
     Pestana(2);
     C<QRadioButton>("OptTmedio(2)")->click();
     Pausa();
-    Teclear("txtanofab", "2012"), Teclear("txtpesomax", "1234567");
+    Teclear("txtanofab", "2012");
+    Teclear("txtpesomax", "1234567");
     EXPECT_EQ(std::vector<double>({double(d.ANOFAB()), double(d.PESOMAX())}), std::vector<double>({2012, 1234567}));
     EXPECT_EQ(Texto("txtpesomax"), "1.234.567");
     // Left again unchanged, the numbers stay.
@@ -388,22 +423,45 @@ TEST_F(Editor731, CadaReglaFallidaConSuMensajePestanaYCaja) {
         const char* foco;  // nullptr: the focus stays where it was
     };
     auto transporte = [](cDatos731& x) {
-        x.ADQNIF("B00000000"), x.ADQNOM("ADQUIRENTE"), x.ADQPAIS("PAIS"), x.PREADQ(100000);
+        x.ADQNIF("B00000000");
+        x.ADQNOM("ADQUIRENTE");
+        x.ADQPAIS("PAIS");
+        x.PREADQ(100000);
     };
     const std::vector<Caso> casos = {
         {"T", 20120901, [](cDatos731& x) { x.ADQNIF("   "); }, "La casilla NIF del adquiriente debe tener algún valor",
          1, "txtadqnif"},
-        {"T", 20120901, [&](cDatos731& x) { transporte(x), x.TMEDIO("B"), x.FABRICB("ASTILLERO"); },
+        {"T", 20120901,
+         [&](cDatos731& x) {
+             transporte(x);
+             x.TMEDIO("B");
+             x.FABRICB("ASTILLERO");
+         },
          "La casilla Nº de construcción del barco debe tener algún valor", 2, "txtnconstruc"},
-        {"T", 20120901, [&](cDatos731& x) { transporte(x), x.TMEDIO("A"), x.FABRICA("F"), x.NSERIE("S"); },
+        {"T", 20120901,
+         [&](cDatos731& x) {
+             transporte(x);
+             x.TMEDIO("A");
+             x.FABRICA("F");
+             x.NSERIE("S");
+         },
          "La casilla Año de fabricación de la aeronave debe ser distinta de cero", 2, "txtanofab"},
         {"P", 20121231, [](cDatos731&) {}, "Al menos una base imponible debe ser distinta de cero", 0, "txtbase16"},
         // The library's rule: a typed quota below 18 % of its base (1999.98 rounds to 2000).
-        {"P", 20120930, [](cDatos731& x) { x.BASE16(11111), x.CUOTA16(1999), x.BASE4(1000); },
+        {"P", 20120930,
+         [](cDatos731& x) {
+             x.BASE16(11111);
+             x.CUOTA16(1999);
+             x.BASE4(1000);
+         },
          "La cuota no se corresponde al resultado de aplicar el tipo impositivo sobre la base imponible", 0,
          "txtcuota16"},
-        {"P", 20121231, [](cDatos731& x) { x.BASE16(10000), x.CC("XX0011112222333344445555"); }, "Iban incorrecto", 0,
-         nullptr},
+        {"P", 20121231,
+         [](cDatos731& x) {
+             x.BASE16(10000);
+             x.CC("XX0011112222333344445555");
+         },
+         "Iban incorrecto", 0, nullptr},
     };
     for (const Caso& c : casos) {
         *c.modop == 'T' ? Transporte(c.fecha) : Trimestral(c.fecha, 2012, c.fecha == 20120930 ? "3T" : "4T");
@@ -461,7 +519,9 @@ TEST_F(Editor731, CuentaEnSeisCajas) {
 TEST_F(Editor731, TrimestralDesdeLaVentanaPrincipalGuardadaReabiertaYSinCambiosNoEscribe) {
     // A stored third quarter of 2012, so that the next one is proposed.
     Cabecera(20120930, 2012, "3T");
-    d.MODO("A"), d.MODOP("P"), d.BASE4(1000);
+    d.MODO("A");
+    d.MODOP("P");
+    d.BASE4(1000);
     CalcularLiquidacion(d, r);
     ASSERT_GT(Guardar(), 0);
 
@@ -488,7 +548,7 @@ TEST_F(Editor731, TrimestralDesdeLaVentanaPrincipalGuardadaReabiertaYSinCambiosN
     EXPECT_EQ(clave, Valor("SELECT MAX(T02_CSDE) FROM T02_COMUNDECLA").CLng());
     EXPECT_EQ(Valor("SELECT T03_RESUL FROM T03_731DECLA WHERE T03_CSDE = " + std::to_string(clave)).CDbl(), 26476);
     EXPECT_EQ(Valor("SELECT T01_NUM731 FROM T01_DECLARANTES").CDbl(), 2);
-    FlexGrid* grid = lista->findChild<FlexGrid*>("flxDeclaraciones");
+    FlexGrid* grid = prueba::Control<FlexGrid>(lista, "flxDeclaraciones");
     EXPECT_EQ(grid->Rows(), 3);
     EXPECT_EQ(grid->TextMatrix(grid->Row(), 6), "264,76");
     EXPECT_EQ(grid->TextMatrix(grid->Row(), 0).toInt(), clave);
@@ -510,7 +570,7 @@ TEST_F(Editor731, TrimestralDesdeLaVentanaPrincipalGuardadaReabiertaYSinCambiosN
     ASSERT_TRUE(base.open(QIODevice::ReadOnly));
     EXPECT_EQ(base.readAll(), antes);
     EXPECT_EQ(r.CSDE(), clave);
-    grid = Activa<FrmDecResumen>()->findChild<FlexGrid*>("flxDeclaraciones");
+    grid = prueba::Control<FlexGrid>(Activa<FrmDecResumen>(), "flxDeclaraciones");
     EXPECT_EQ(grid->TextMatrix(grid->Row(), 0).toInt(), clave);
 }
 
@@ -563,7 +623,8 @@ TEST_F(Editor731, DISABLED_Capturas) {
             foto(nombre + sufijo);
         }
         Pestana(3);
-        Teclear("txtpreadq", "20000"), Teclear("txtpreven", "15000");
+        Teclear("txtpreadq", "20000");
+        Teclear("txtpreven", "15000");
         foto("t3" + sufijo);
         w->cmdCancelar_Click();
     }
@@ -615,10 +676,14 @@ TEST_F(Editor731, LoTecleadoSeGuardaAntesDeCambiarDePestana) {
             const std::string caso = (idioma ? "eu " : "es ") + std::string(tecla ? "Alt" : "click");
             Transporte(20120901);
             auto* tira = C<QTabBar>("TabTra");
-            Teclear("txtadqnom", "adquirente"), Teclear("txtadqnif", "b00000000");
+            Teclear("txtadqnom", "adquirente");
+            Teclear("txtadqnif", "b00000000");
             for (const prueba::PasoTecleado& p : pasos) {
                 ASSERT_EQ(d.PESTAÑA(), p.pestana) << caso << " " << p.caja;
-                if (p.pestana == 2 && d.MARCAV().isEmpty()) Teclear("txttipov", "tipo"), Teclear("txtnbastidor", "b1");
+                if (p.pestana == 2 && d.MARCAV().isEmpty()) {
+                    Teclear("txttipov", "tipo");
+                    Teclear("txtnbastidor", "b1");
+                }
                 QString texto = QString::fromLatin1(p.texto);
                 if (!p.texto) {  // the first five groups of the account, the last one left by the change
                     for (int k = 0; k < 5; ++k)

@@ -60,7 +60,7 @@ protected:
         D().MODOP(modop);
         if (csde) D().CSDE(csde);
         ventana->MostrarHija(new FrmDatos732);
-        w = ventana->Area()->findChild<FrmDatos732*>();
+        w = prueba::Control<FrmDatos732>(ventana->Area());
         ASSERT_NE(w, nullptr);
         QCoreApplication::processEvents();
     }
@@ -89,8 +89,8 @@ protected:
     // The window that holds the frame now: the editor or the declarations window.
     bool EditorCerrado() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return ventana->Area()->findChild<FrmDatos732*>() == nullptr &&
-               ventana->Area()->findChild<oxalde::FrmDecResumen*>() != nullptr;
+        return ventana->Area()->findChildren<FrmDatos732*>().isEmpty() &&
+               !ventana->Area()->findChildren<oxalde::FrmDecResumen*>().isEmpty();
     }
     std::vector<QString> Textos() {
         std::vector<QString> r;
@@ -134,7 +134,7 @@ TEST_F(Editor732, CabeceraTrimestralYCaptionsEnAmbosIdiomas) {
         cabecera << C<QLabel>("lblperiodo")->text();
         EXPECT_EQ(cabecera.join(' '), despl ? "1 2 3 T 3.HIRUHILEKOA" : QString::fromUtf8("1 2 3 T 3ºTRIMESTRE"));
         for (const oxalde::Caption& t : oxalde::Captions732()) {
-            const QWidget* control = w->findChild<QWidget*>(t.control);
+            const QWidget* control = prueba::Control(w, t.control);
             EXPECT_TRUE(control && !control->property("text").toString().isEmpty()) << t.control;
         }
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8("732. IVA. Declaración-Liquidación no periódica"));
@@ -234,7 +234,8 @@ TEST_F(Editor732, HechosExcluyentesSoloEnTransporte) {
     D().TRANIF("X1");
     D().TRADIRECC("CALLE");
     Marcar("chkhecho(0)");  // unmarking the acquisition of goods empties NIF, name and country only
-    EXPECT_EQ(D().TRANIF() + "|" + D().TRADIRECC(), "|CALLE");
+    EXPECT_EQ(D().TRANIF(), "");
+    EXPECT_EQ(D().TRADIRECC(), "CALLE");
 }
 
 TEST_F(Editor732, CuotasTecleadasEnElTercerTrimestreDe2012) {
@@ -314,7 +315,8 @@ TEST_F(Editor732, LoRechazadoSobreLaBaseSeleccionadaLaConserva) {
         else
             QTest::keyClick(N("txtbase7"), Qt::Key_X);
         prueba::Salir();
-        EXPECT_EQ(N("txtbase7")->text() + "|" + N("txtbaeq1")->text(), "7,50|0,50") << pegado;
+        EXPECT_EQ(N("txtbase7")->text(), "7,50");
+        EXPECT_EQ(N("txtbaeq1")->text(), "0,50") << pegado;
         EXPECT_EQ(importes(), antes) << pegado;
     }
     prueba::EntrarConTab(N("txtbase16"));
@@ -488,20 +490,20 @@ TEST_F(Editor732, DesdeLaVentanaDeDeclaraciones) {
     c.NOMBRE("UNO");
     c.ENTRADA("A");
     ventana->MostrarHija(new oxalde::FrmDecResumen);
-    auto* lista = ventana->Area()->findChild<oxalde::FrmDecResumen*>();
+    auto* lista = prueba::Control<oxalde::FrmDecResumen>(ventana->Area());
     ASSERT_NE(lista, nullptr);
     lista->ImgPer_Click();
-    auto* anio = lista->findChild<oxalde::Pindaro*>("txtejer");
+    auto* anio = prueba::Control<oxalde::Pindaro>(lista, "txtejer");
     anio->setFocus();
     anio->selectAll();
     QTest::keyClicks(anio, "2012");
     QTest::keyClick(anio, Qt::Key_Tab);
-    lista->findChild<oxalde::ComboLista*>("cmbperiodo")->ListIndex(2);
-    lista->findChild<oxalde::ComboLista*>("cmbmodelo")->ListIndex(1);
+    prueba::Control<oxalde::ComboLista>(lista, "cmbperiodo")->ListIndex(2);
+    prueba::Control<oxalde::ComboLista>(lista, "cmbmodelo")->ListIndex(1);
     lista->ImgNueva_MouseUp(1);
     lista->ImgNueva_Click(1);
     QCoreApplication::processEvents();
-    w = ventana->Area()->findChild<FrmDatos732*>();
+    w = prueba::Control<FrmDatos732>(ventana->Area());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(c.FECHA(), 20120930);
     EXPECT_EQ(Pestana(), 3);
@@ -521,7 +523,7 @@ TEST_F(Editor732, DesdeLaVentanaDeDeclaraciones) {
     EXPECT_EQ(c.ENTRADA(), "P");
     EXPECT_EQ(Valor("SELECT T04_CUOTA16 FROM T04_732DECLA WHERE T04_CSDE = " + std::to_string(clave)).CDbl(), 25926);
 
-    ventana->Area()->findChild<oxalde::FrmDecResumen*>()->Descargar();
+    prueba::Control<oxalde::FrmDecResumen>(ventana->Area())->Descargar();
     Abrir732("C", "P", 20120930, "3T", clave);
     EXPECT_FALSE(w->DatosModificados());
     EXPECT_TRUE(C<QCheckBox>("chkhecho(2)")->isChecked());

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "cliente/prueba.h"
+#include "cliente/ventana_prueba.h"
 #include "controles/FlexGrid.h"
 #include "registro/FrmDecLista.h"
 #include "registro/cDecLista.h"
@@ -65,8 +66,8 @@ protected:
 TEST_F(Lista, SinDeclarantesQuedaUnaFilaVaciaYAceptarApagado) {
     Mostrar("E");
     EXPECT_EQ(g->Rows(), 2);
-    EXPECT_FALSE(w->findChild<QPushButton*>("cmdAceptar")->isEnabled());
-    EXPECT_EQ(w->findChild<QLabel*>("lblResultado")->text(), "0 declarantes seleccionados");
+    EXPECT_FALSE(prueba::Control<QPushButton>(w, "cmdAceptar")->isEnabled());
+    EXPECT_EQ(prueba::Control<QLabel>(w, "lblResultado")->text(), "0 declarantes seleccionados");
     QTest::keyClick(g, Qt::Key_Return);
     EXPECT_TRUE(mensajes.empty());
 }
@@ -76,7 +77,7 @@ TEST_F(Lista, OrdenPorDNIOPorNombreDesdeLaCabecera) {
     Mostrar("C");
     EXPECT_EQ(Columna(1), QStringList({"11111111H", "22222222J", "33333333P", "44444444A"}));
     EXPECT_EQ(Columna(3), QStringList({"HERRI", "BESTE", "KELMORIA", "BESTE"}));
-    EXPECT_EQ(w->findChild<QLabel*>("lblResultado")->text(), "4 declarantes seleccionados");
+    EXPECT_EQ(prueba::Control<QLabel>(w, "lblResultado")->text(), "4 declarantes seleccionados");
     ClickCabecera(2);
     EXPECT_EQ(Columna(2), QStringList({"ANE", "BEA", "OIER", "ZURI"}));
     EXPECT_EQ(cDecLista::Instancia().CSCO(), 2);
@@ -144,7 +145,7 @@ TEST_F(Lista, LaPreguntaDeBorradoNombraAlQueSeBorra) {
         mensajes.clear();
         titulos.clear();
         respuesta = c.respuesta;
-        QTest::mouseClick(w->findChild<QPushButton*>("cmdAceptar"), Qt::LeftButton);
+        QTest::mouseClick(prueba::Control<QPushButton>(w, "cmdAceptar"), Qt::LeftButton);
         ASSERT_EQ(mensajes.size(), 1u);
         EXPECT_EQ(mensajes[0].texto, QString::fromUtf8(c.pregunta));
         EXPECT_EQ(mensajes[0].estilo, vbYesNo | vbQuestion | vbDefaultButton2);

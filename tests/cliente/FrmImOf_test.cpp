@@ -13,6 +13,7 @@
 #include "cliente/cups_prueba.h"
 #include "cliente/pdf_prueba.h"
 #include "cliente/prueba.h"
+#include "cliente/ventana_prueba.h"
 #include "com/com.h"
 #include "controles/CajaFecha.h"
 #include "controles/controles.h"
@@ -56,9 +57,17 @@ protected:
     // What the declarations window's Print command puts in before it opens the dialog.
     void Preparar(const QString& modelo) {
         auto& o = cImOf::Instancia();
-        o.CSCO(7), o.CSDE(csde), o.Modelo(modelo), o.MODOP("P"), o.PERIODO("3T");
+        o.CSCO(7);
+        o.CSDE(csde);
+        o.Modelo(modelo);
+        o.MODOP("P");
+        o.PERIODO("3T");
         auto& r = cDecResumen::Instancia();
-        r.Modelo(modelo), r.MODOP("P"), r.Ejercicio(2012), r.PERIODO("3T"), r.FECHA(20120930);
+        r.Modelo(modelo);
+        r.MODOP("P");
+        r.Ejercicio(2012);
+        r.PERIODO("3T");
+        r.FECHA(20120930);
     }
 
     void Idioma(bool euskera) {
@@ -119,7 +128,8 @@ TEST_F(Dialogo, FechaDePresentacion) {
     for (const auto& [euskera, texto, mensaje] : casos) {
         Idioma(euskera);
         FrmImOf d;
-        mensajes.clear(), titulos.clear();
+        mensajes.clear();
+        titulos.clear();
         cImOf::Instancia().FECHAPRE(1);
         d.txtFechaPresentacion()->Text(texto);
         EXPECT_EQ(d.ValidarFechaPresentacion(), !mensaje.isEmpty()) << texto.toStdString();
@@ -200,7 +210,7 @@ TEST_F(Dialogo, BotonDeLaBarraMientrasEstaAbiertoYVueltaALasDeclaraciones) {
         EXPECT_EQ(principal.Boton(6)->toolTip(), "Opciones Impresora");
         EXPECT_FALSE(principal.Entrada("mnuDeclarante")->isEnabled());
         d.show();
-        QTest::mouseClick(d.findChild<QPushButton*>("btnCancelar"), Qt::LeftButton);
+        QTest::mouseClick(prueba::Control<QPushButton>(&d, "btnCancelar"), Qt::LeftButton);
         return d.result();
     };
     MostrarFrmImOf();

@@ -44,10 +44,15 @@ protected:
         Principal::SetUp();
         ASSERT_GT(servicio->Puerto(), 0);
         auto& act = cActOnline::Instancia();
-        act.ProgVer1("2"), act.ProgVer2("1"), act.ProgVer3("0");
+        act.ProgVer1("2");
+        act.ProgVer2("1");
+        act.ProgVer3("0");
         act.ActFile(carpeta.path() + "/Oxalde");
-        act.ComVer(0), act.SitAct(0);
-        act.ActVer1({}), act.ActVer2({}), act.ActVer3({});
+        act.ComVer(0);
+        act.SitAct(0);
+        act.ActVer1({});
+        act.ActVer2({});
+        act.ActVer3({});
         alModal = [this](QDialog& d) { return Anotar(d); };
         EstablecerNavegador([this](const QUrl& url) {
             navegadas.push_back(url.toString());
@@ -137,7 +142,9 @@ TEST_F(Actualizacion, VersionFileValuesAreTrimmedDecodedAndPartsKeptUpToTheFailu
     EXPECT_EQ(act.ActVer1() + act.ActVer2() + act.ActVer3(), "211");
 
     Comprobar(servicio->Direccion("dos"));
-    EXPECT_EQ(act.ActVer1() + "|" + act.ActVer2() + "|" + act.ActVer3(), "2|1|1");
+    EXPECT_EQ(act.ActVer1(), "2");
+    EXPECT_EQ(act.ActVer2(), "1");
+    EXPECT_EQ(act.ActVer3(), "1");
     EXPECT_EQ(act.ComVer(), 1);  // no comparison was made
 
     // Every completed comparison sets the flag, also back to "same".
@@ -234,8 +241,12 @@ TEST_F(Actualizacion, AvisoSinConexionSegunElResultadoYLaCasillaGuardaAlMomento)
 
 TEST_F(Actualizacion, VentanaDeVersionMuestraLosDatosYDescargaAbreLaDireccion) {
     auto& act = cActOnline::Instancia();
-    act.ProgVer1("2"), act.ProgVer2("4"), act.ProgVer3("0");
-    act.ActVer1("3"), act.ActVer2("0"), act.ActVer3("1");
+    act.ProgVer1("2");
+    act.ProgVer2("4");
+    act.ProgVer3("0");
+    act.ActVer1("3");
+    act.ActVer2("0");
+    act.ActVer3("1");
     act.ActDownloadURL("http://127.0.0.1:9/descarga?v=3.0.1&x=1");
     act.ActDescripcion("Nueva");
     act.ComVer(1);
@@ -291,7 +302,9 @@ TEST_F(Actualizacion, SoloSeAbreUnaDireccionHttpYCualquierFalloEsNavegadorNoEnco
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.url.toStdString());
-        navegadas.clear(), mensajes.clear(), titulos.clear();
+        navegadas.clear();
+        mensajes.clear();
+        titulos.clear();
         LanzarExplorador(caso.url);
         EXPECT_EQ(navegadas.size(), caso.abierta ? 1u : 0u);
         ASSERT_EQ(mensajes.size(), caso.abierta ? 0u : 1u);
@@ -308,7 +321,8 @@ TEST_F(Actualizacion, SoloSeAbreUnaDireccionHttpYCualquierFalloEsNavegadorNoEnco
     // No browser, or a page that cannot be written: the same message, in the chosen language.
     DesplIdioma = kDesplEuskera;
     navegadorResponde = false;
-    mensajes.clear(), titulos.clear();
+    mensajes.clear();
+    titulos.clear();
     LanzarExplorador("http://x.invalid/");
     navegadorResponde = true;
     QFile::remove(ArchivoPaginaTemporal());

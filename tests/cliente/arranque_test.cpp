@@ -44,7 +44,6 @@ constexpr const char* kNombresDefecto[] = {
 static_assert(std::size(kNombresDefecto) == size_t(DefectoCopia::Fallo) + 1);
 
 static QString Nombre(Arranque a) { return QString::fromStdString(prueba::Nombre(a)); }
-static QString Nombre(DefectoCopia d) { return kNombresDefecto[int(d)]; }
 static void PrintTo(DefectoCopia d, std::ostream* os) { *os << kNombresDefecto[int(d)]; }
 
 }  // namespace oxalde
@@ -80,8 +79,9 @@ TEST_F(Programa, RutasDesdeLaCarpetaClienteDelCamino) {
         EXPECT_EQ(RutaTablasDe(programa), tablas) << programa;
     EstablecerCarpetaPrograma("/srv/Oxalde/Cliente");
     EstablecerRutasBD();
-    EXPECT_EQ(RutaTablas + "|" + RutaBDLectura + "|" + RutaBDModificable,
-              "/srv/Oxalde/Tablas/|/srv/Oxalde/Tablas/731_2Lec.mdb|/srv/Oxalde/Tablas/731_2Mod.mdb");
+    EXPECT_EQ(RutaTablas, "/srv/Oxalde/Tablas/");
+    EXPECT_EQ(RutaBDLectura, "/srv/Oxalde/Tablas/731_2Lec.mdb");
+    EXPECT_EQ(RutaBDModificable, "/srv/Oxalde/Tablas/731_2Mod.mdb");
 }
 
 TEST_F(Programa, VersionDelArchivoDelProgramaSinLaTerceraCifra) {
@@ -93,8 +93,10 @@ TEST_F(Programa, VersionDelArchivoDelProgramaSinLaTerceraCifra) {
     EstablecerLectorVersion([](const QString&) { return VersionArchivo{2, 15, 7, 300}; });
     LeerVersionPrograma();
     auto& act = cActOnline::Instancia();
-    EXPECT_EQ(VersionPrograma + " " + act.ProgVer1() + "|" + act.ProgVer2() + "|" + act.ProgVer3(),
-              "2.15.300 2|15|300");
+    EXPECT_EQ(VersionPrograma, "2.15.300");
+    EXPECT_EQ(act.ProgVer1(), "2");
+    EXPECT_EQ(act.ProgVer2(), "15");
+    EXPECT_EQ(act.ProgVer3(), "300");
     EXPECT_TRUE(mensajes.empty());
 
     EstablecerLectorVersion([](const QString&) { return std::optional<VersionArchivo>(); });
@@ -237,18 +239,35 @@ TEST_F(Inicio, SinBasesUtilesAvisaNombrandoElArchivoTerminaConFalloYNoTocaNada) 
     } casos[] = {
         {"no tables", [] {}, kIdMsgBaseNoEncontrada, lec, {}},
         {"no user database",
-         [&] { PrepararArranque(), QFile::remove(mod); },
+         [&] {
+             PrepararArranque();
+             QFile::remove(mod);
+         },
          kIdMsgBaseNoEncontrada,
          mod,
          {"/Tablas/731_2Lec.mdb"}},
-        {"empty", [&] { PrepararArranque(), prueba::Escribir(mod, ""); }, kIdMsgBaseNoValida, mod, ambas},
-        {"random bytes", [&] { PrepararArranque(), prueba::Escribir(mod, QByteArray(8192, '\x37')); },
+        {"empty",
+         [&] {
+             PrepararArranque();
+             prueba::Escribir(mod, "");
+         },
          kIdMsgBaseNoValida, mod, ambas},
-        {"cut copy", [&] { PrepararArranque(), prueba::Escribir(mod, sana.left(sana.size() / 2)); }, kIdMsgBaseNoValida,
-         mod, ambas},
+        {"random bytes",
+         [&] {
+             PrepararArranque();
+             prueba::Escribir(mod, QByteArray(8192, '\x37'));
+         },
+         kIdMsgBaseNoValida, mod, ambas},
+        {"cut copy",
+         [&] {
+             PrepararArranque();
+             prueba::Escribir(mod, sana.left(sana.size() / 2));
+         },
+         kIdMsgBaseNoValida, mod, ambas},
         {"another program's",
          [&] {
-             PrepararArranque(), QFile::remove(mod);
+             PrepararArranque();
+             QFile::remove(mod);
              dao::CrearBaseDesdeSql(mod.toStdString(), "CREATE TABLE CLIENTES (ID INTEGER);");
          },
          kIdMsgBaseNoValida, mod, ambas},
@@ -258,7 +277,11 @@ TEST_F(Inicio, SinBasesUtilesAvisaNombrandoElArchivoTerminaConFalloYNoTocaNada) 
              BdPrueba::Ejecutar(mod.toStdString(), "ALTER TABLE T01_DECLARANTES DROP COLUMN T01_NOMBRE");
          },
          kIdMsgBaseNoValida, mod, ambas},
-        {"a damaged page", [&] { PrepararArranque(), BdPrueba::DanarTabla(mod.toStdString(), "T02_COMUNDECLA"); },
+        {"a damaged page",
+         [&] {
+             PrepararArranque();
+             BdPrueba::DanarTabla(mod.toStdString(), "T02_COMUNDECLA");
+         },
          kIdMsgBaseNoValida, mod, ambas},
         // Every page reads, but a taxpayer's NIF in the table is not the one its index holds.
         {"an index that disagrees with its table",
@@ -270,16 +293,34 @@ TEST_F(Inicio, SinBasesUtilesAvisaNombrandoElArchivoTerminaConFalloYNoTocaNada) 
          kIdMsgBaseNoValida, mod, ambas},
         // Every save into the table would fail.
         {"a column no save fills",
-         [&] { PrepararArranque(), BdPrueba::AnadirColumnaObligatoria(mod.toStdString(), "T02_COMUNDECLA"); },
+         [&] {
+             PrepararArranque();
+             BdPrueba::AnadirColumnaObligatoria(mod.toStdString(), "T02_COMUNDECLA");
+         },
          kIdMsgBaseNoValida, mod, ambas},
-        {"empty reference database", [&] { PrepararArranque(), prueba::Escribir(lec, ""); }, kIdMsgBaseNoValida, lec,
-         ambas},
+        {"empty reference database",
+         [&] {
+             PrepararArranque();
+             prueba::Escribir(lec, "");
+         },
+         kIdMsgBaseNoValida, lec, ambas},
         {"reference database of random bytes",
-         [&] { PrepararArranque(), prueba::Escribir(lec, QByteArray(8192, '\x37')); }, kIdMsgBaseNoValida, lec, ambas},
+         [&] {
+             PrepararArranque();
+             prueba::Escribir(lec, QByteArray(8192, '\x37'));
+         },
+         kIdMsgBaseNoValida, lec, ambas},
         {"reference database without banks",
-         [&] { PrepararArranque(), BdPrueba::Ejecutar(lec.toStdString(), "DROP TABLE TBANCOS"); }, kIdMsgBaseNoValida,
-         lec, ambas},
-        {"damaged reference database", [&] { PrepararArranque(), BdPrueba::DanarTabla(lec.toStdString(), "TBANCOS"); },
+         [&] {
+             PrepararArranque();
+             BdPrueba::Ejecutar(lec.toStdString(), "DROP TABLE TBANCOS");
+         },
+         kIdMsgBaseNoValida, lec, ambas},
+        {"damaged reference database",
+         [&] {
+             PrepararArranque();
+             BdPrueba::DanarTabla(lec.toStdString(), "TBANCOS");
+         },
          kIdMsgBaseNoValida, lec, ambas},
     };
     for (const auto& caso : casos) {
@@ -770,24 +811,30 @@ TEST_F(Apartado, SinSitioParaApartarElDiarioSeDiceCuantoHaceFaltaSinCambiarNada)
     prueba::CarpetaTemporal punto;
     const QString tablas = punto.path() + "/Tablas", mod = tablas + "/731_2Mod.mdb";
     const qint64 ocupados = estado.first.size() + estado.second.size() + lectura.size();
-    const QString visto = prueba::EnDiscoPequeno(punto.path(), ocupados + 16 * 1024, [&] {
+    const QString respuesta = prueba::EnDiscoPequeno(punto.path(), ocupados + 16 * 1024, [&] {
         if (!QDir().mkpath(tablas) || !prueba::Escribir(tablas + "/731_2Lec.mdb", lectura) ||
             !prueba::Escribir(mod, estado.first) || !prueba::Escribir(mod + "-journal", estado.second))
             return QString("!the files do not fit");
         const ResultadoComprobacion r = ComprobarBaseUsuario(mod);
         const bool iguales = prueba::Leer(mod) == estado.first && prueba::Leer(mod + "-journal") == estado.second;
-        return QStringList{Nombre(r.defecto), r.detalle, iguales ? "unchanged" : "changed",
-                           QDir(tablas).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(","),
-                           TextoArranque(mod, r)}
-            .join(u'|');
+        return prueba::Respuesta({
+            {"defecto", int(r.defecto)},
+            {"detalle", r.detalle},
+            {"sinCambios", iguales},
+            {"archivos", QDir(tablas).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)},
+            {"texto", TextoArranque(mod, r)},
+        });
     });
-    if (visto.startsWith(u'!')) GTEST_SKIP() << visto.mid(1).toStdString();
+    if (respuesta.startsWith(u'!')) GTEST_SKIP() << respuesta.mid(1).toStdString();
+    const QVariantMap visto = prueba::Campos(respuesta);
+    ASSERT_FALSE(visto.isEmpty()) << respuesta.toStdString();
     const QString megas = QString::number((estado.first.size() + estado.second.size() + 1048575) / 1048576);
-    EXPECT_EQ(visto.toStdString(), QStringList({Nombre(DefectoCopia::DiscoLleno), megas, "unchanged",
-                                                "731_2Lec.mdb,731_2Mod.mdb,731_2Mod.mdb-journal",
-                                                TextoBilingue(kIdMsgSinSitioParaApartar, {mod, tablas, megas})})
-                                       .join(u'|')
-                                       .toStdString());
+    EXPECT_EQ(DefectoCopia(visto["defecto"].toInt()), DefectoCopia::DiscoLleno);
+    EXPECT_EQ(visto["detalle"].toString().toStdString(), megas.toStdString());
+    EXPECT_TRUE(visto["sinCambios"].toBool());
+    EXPECT_EQ(visto["archivos"].toStringList(), QStringList({"731_2Lec.mdb", "731_2Mod.mdb", "731_2Mod.mdb-journal"}));
+    EXPECT_EQ(visto["texto"].toString().toStdString(),
+              TextoBilingue(kIdMsgSinSitioParaApartar, {mod, tablas, megas}).toStdString());
 }
 
 // A start killed at each step of the keeping aside, on a disk with room for one set of its copies
@@ -802,7 +849,7 @@ TEST_F(Apartado, UnArranqueMuertoEnUnDiscoJustoNoImpideElSiguiente) {
         prueba::CarpetaTemporal punto;
         const QString tablas = punto.path() + "/Tablas/", mod = tablas + "731_2Mod.mdb", diario = mod + "-journal";
         const qint64 copias = estado.first.size() + estado.second.size();
-        const QString visto = prueba::EnDiscoPequeno(punto.path(), lectura.size() + 2 * copias + 32 * 1024, [&] {
+        const QString respuesta = prueba::EnDiscoPequeno(punto.path(), lectura.size() + 2 * copias + 32 * 1024, [&] {
             if (!QDir().mkpath(tablas) || !prueba::Escribir(tablas + "731_2Lec.mdb", lectura))
                 return QString("!the files do not fit");
             EstablecerCarpetaPrograma(punto.path() + "/Cliente");
@@ -837,12 +884,19 @@ TEST_F(Apartado, UnArranqueMuertoEnUnDiscoJustoNoImpideElSiguiente) {
                 if (!texto.startsWith(esperado) || texto.isEmpty() != esperado.isEmpty() || restos.size() != 2)
                     fallos << QString("step %1: %2 %3").arg(paso).arg(texto.left(150), restos.join(','));
             }
-            return QStringList{QString::number(muertes > pasosPropios), fallos.join(u'\n'),
-                               QFile::exists(enUso.Ruta("copia.mdb")) ? "held kept" : "held gone"}
-                .join(u'|');
+            return prueba::Respuesta({
+                {"muertes", muertes},
+                {"pasosPropios", pasosPropios},
+                {"fallos", fallos},
+                {"sujetaQueda", QFile::exists(enUso.Ruta("copia.mdb"))},
+            });
         });
-        if (visto.startsWith(u'!')) GTEST_SKIP() << visto.mid(1).toStdString();
-        EXPECT_EQ(visto.toStdString(), "1||held kept");
+        if (respuesta.startsWith(u'!')) GTEST_SKIP() << respuesta.mid(1).toStdString();
+        const QVariantMap visto = prueba::Campos(respuesta);
+        ASSERT_FALSE(visto.isEmpty()) << respuesta.toStdString();
+        EXPECT_GT(visto["muertes"].toInt(), visto["pasosPropios"].toInt());
+        EXPECT_EQ(visto["fallos"].toStringList().join(u'\n').toStdString(), "");
+        EXPECT_TRUE(visto["sujetaQueda"].toBool());  // the scratch folder a running copy holds
     }
 }
 

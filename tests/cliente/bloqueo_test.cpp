@@ -107,7 +107,7 @@ protected:
     }
     // A toolbar button of the main window, as the user presses it.
     QWidget* Boton(int numero) const {
-        return ventana->findChild<QToolBar*>("Toolbar1")->widgetForAction(ventana->Boton(numero));
+        return prueba::Control<QToolBar>(ventana, "Toolbar1")->widgetForAction(ventana->Boton(numero));
     }
     // The main menus' state and the captions of the recent entries shown.
     std::string Menus() const {
@@ -736,7 +736,8 @@ TEST_F(Bloqueo, UnGuardadoSinEscrituraSeDiceUnaVezYLaVentanaSigue) {
         auto* caja = *c.caja ? Control<QLineEdit>(w, c.caja) : nullptr;
         const QString tenia = caja ? caja->text() : QString();
         const QString titulo = w->windowTitle();
-        mensajes.clear(), titulos.clear();
+        mensajes.clear();
+        titulos.clear();
         CapaSinEsperas::sinEscritura = true;
         QTest::mouseClick(Control(w, c.boton), Qt::LeftButton);
         Pausa();

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,17 +36,54 @@ protected:
     // A new taxpayer of another province that passes the checks.
     void Nuevo(const QString& dni, const QString& provincia = "01", const QString& postal = "01001") {
         d.MODO("A");
-        d.DNI(dni), d.NOMBRE("CONTRIBUYENTE"), d.DOMICILIO("MAYOR"), d.CODPROV(provincia), d.CODPOS(postal);
-        d.NOMMUN("VILLA"), d.TELEFONO("943123456"), d.NUMERO(12);
+        d.DNI(dni);
+        d.NOMBRE("CONTRIBUYENTE");
+        d.DOMICILIO("MAYOR");
+        d.CODPROV(provincia);
+        d.CODPOS(postal);
+        d.NOMMUN("VILLA");
+        d.TELEFONO("943123456");
+        d.NUMERO(12);
     }
 
-    std::string Campos() {
-        return QStringList{d.MODO(), QString::number(d.CSCO()), d.DNI(), d.NOMBRE(), d.VIA(), d.DOMICILIO(),
-                           QString::number(d.NUMERO()), d.LETRA(), d.ESCALERA(), d.PISO(), d.MANO(), d.CODPROV(),
-                           d.NOMPROV(), d.CODPOS(), d.CODMUN(), d.NOMMUN(), d.TELEFONO(), QString::number(d.NUM731()),
-                           QString::number(d.NUM732())}
-            .join(u'|')
-            .toStdString();
+    // The record's fields by name.
+    struct Campos {
+        QString modo = {};
+        vb::Long csco = 0;
+        QString dni = {};
+        QString nombre = {};
+        QString via = {};
+        QString domicilio = {};
+        vb::Long numero = 0;
+        QString letra = {};
+        QString escalera = {};
+        QString piso = {};
+        QString mano = {};
+        QString codprov = {};
+        QString nomprov = {};
+        QString codpos = {};
+        QString codmun = {};
+        QString nommun = {};
+        QString telefono = {};
+        double num731 = 0;
+        double num732 = 0;
+        bool operator==(const Campos&) const = default;
+        friend void PrintTo(const Campos& c, std::ostream* os) {
+            *os << "modo=" << c.modo.toStdString() << " csco=" << c.csco << " dni=" << c.dni.toStdString()
+                << " nombre=" << c.nombre.toStdString() << " via=" << c.via.toStdString()
+                << " domicilio=" << c.domicilio.toStdString() << " numero=" << c.numero
+                << " letra=" << c.letra.toStdString() << " escalera=" << c.escalera.toStdString()
+                << " piso=" << c.piso.toStdString() << " mano=" << c.mano.toStdString()
+                << " codprov=" << c.codprov.toStdString() << " nomprov=" << c.nomprov.toStdString()
+                << " codpos=" << c.codpos.toStdString() << " codmun=" << c.codmun.toStdString()
+                << " nommun=" << c.nommun.toStdString() << " telefono=" << c.telefono.toStdString()
+                << " num731=" << c.num731 << " num732=" << c.num732;
+        }
+    };
+    Campos Leidos() const {
+        return {d.MODO(),   d.CSCO(),     d.DNI(),      d.NOMBRE(), d.VIA(),     d.DOMICILIO(), d.NUMERO(),
+                d.LETRA(),  d.ESCALERA(), d.PISO(),     d.MANO(),   d.CODPROV(), d.NOMPROV(),   d.CODPOS(),
+                d.CODMUN(), d.NOMMUN(),   d.TELEFONO(), d.NUM731(), d.NUM732()};
     }
 };
 
@@ -53,13 +91,24 @@ TEST_F(DecDatos, NuevoEmpiezaEnLaProvinciaPropiaYSoloConAMayuscula) {
     for (int desplazamiento : {0, kDesplEuskera}) {
         DesplIdioma = desplazamiento;
         d.MODO("A");
-        const std::string nuevo = "A|0|||CL||0|||||20|KELMORIA|||||0|0";
-        EXPECT_EQ(Campos(), nuevo);
-        d.CSCO(5), d.DNI("X"), d.NUMERO(3), d.NUM731(2);
-        d.MODO("a"), d.MODO("C");
-        EXPECT_EQ(Campos(), "C|5|X||CL||3|||||20|KELMORIA|||||2|0");
+        const Campos nuevo{.modo = "A", .via = "CL", .codprov = "20", .nomprov = "KELMORIA"};
+        EXPECT_EQ(Leidos(), nuevo);
+        d.CSCO(5);
+        d.DNI("X");
+        d.NUMERO(3);
+        d.NUM731(2);
+        d.MODO("a");
+        d.MODO("C");
+        EXPECT_EQ(Leidos(), (Campos{.modo = "C",
+                                    .csco = 5,
+                                    .dni = "X",
+                                    .via = "CL",
+                                    .numero = 3,
+                                    .codprov = "20",
+                                    .nomprov = "KELMORIA",
+                                    .num731 = 2}));
         d.MODO("A");
-        EXPECT_EQ(Campos(), nuevo);
+        EXPECT_EQ(Leidos(), nuevo);
     }
 }
 
@@ -78,7 +127,8 @@ TEST_F(DecDatos, GuardarDaCeroUnoODosYUnRechazoLlegaComoError) {
                                      d.ObtenerCodigoDeclarante("00000003A")}),
               std::vector<vb::Long>({1, 1, 0, 0}));
     // What the library could not store is never "saved": a key without row, no DNI.
-    d.CSCO(999), d.DNI("00000003A");
+    d.CSCO(999);
+    d.DNI("00000003A");
     EXPECT_THROW(Guardar(), vb::Error);
     Nuevo("");
     EXPECT_THROW(Guardar(), vb::Error);
@@ -93,10 +143,22 @@ TEST_F(DecDatos, LaCargaDevuelveLosCodigosConSusCerosYElNombreDeLaProvincia) {
         Sql("DELETE FROM T01_DECLARANTES");
         Nuevo("00000001R", provincia, postal);
         ASSERT_EQ(Guardar(), 0);
-        d.MODO("C"), d.CSCO(77);  // a load never changes the key
+        d.MODO("C");
+        d.CSCO(77);  // a load never changes the key
         d.CargarDeclarante(d.ObtenerCodigoDeclarante("00000001R"));
-        EXPECT_EQ(Campos(), "C|77|00000001R|CONTRIBUYENTE|CL|MAYOR|12|||||" + std::string(provincia) + "|" + nombre +
-                                "|" + postal + "|0|VILLA|943123456|0|0");
+        EXPECT_EQ(Leidos(), (Campos{.modo = "C",
+                                    .csco = 77,
+                                    .dni = "00000001R",
+                                    .nombre = "CONTRIBUYENTE",
+                                    .via = "CL",
+                                    .domicilio = "MAYOR",
+                                    .numero = 12,
+                                    .codprov = provincia,
+                                    .nomprov = nombre,
+                                    .codpos = postal,
+                                    .codmun = "0",
+                                    .nommun = "VILLA",
+                                    .telefono = "943123456"}));
         EXPECT_EQ(Validar(), 0) << postal;  // accepted again untouched
     }
     Sql("UPDATE T01_DECLARANTES SET T01_CODPROV = 77");  // no such province: no name

@@ -32,7 +32,11 @@ protected:
 
     // The header MODO leaves, after an earlier one left everything filled.
     std::string Propuesta(const QString& modo) {
-        r.FECHA(20990101), r.Ejercicio(2099), r.PERIODO("3T"), r.Modelo("999"), r.TIPOLOGIA(9);
+        r.FECHA(20990101);
+        r.Ejercicio(2099);
+        r.PERIODO("3T");
+        r.Modelo("999");
+        r.TIPOLOGIA(9);
         r.MODO(modo);
         return std::to_string(r.FECHA()) + " " + std::to_string(r.Ejercicio()) + " " + r.PERIODO().toStdString() +
                " " + r.Modelo().toStdString() + " " + std::to_string(r.TIPOLOGIA());

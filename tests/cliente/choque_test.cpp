@@ -198,7 +198,8 @@ private:
         b(0) = vb::Long(0);
         char nif[10];
         std::snprintf(nif, sizeof nif, "D%08u", static_cast<unsigned>(azar_() % 100000000));
-        b(1) = std::string(nif), b(2) = std::string("CHOQUE ") + nif;
+        b(1) = std::string(nif);
+        b(2) = std::string("CHOQUE ") + nif;
         Llamada("A " + b(1).CStr() + " " + b(2).CStr(), [&] { return declarantes_->GuardarDeclarante(b); });
     }
 
@@ -208,7 +209,8 @@ private:
         declarantes_->CargarDeclarante(csco, b);
         b(2) = b(2).CStr() + "+";
         if (b(2).CStr().size() > 40) b(2) = std::string("CHOQUE");
-        b(15) = vb::Long(azar_() % 9), b(16) = vb::Long(azar_() % 9);
+        b(15) = vb::Long(azar_() % 9);
+        b(16) = vb::Long(azar_() % 9);
         Llamada("M " + b(1).CStr() + " " + b(2).CStr(), [&] { return declarantes_->GuardarDeclarante(b); });
     }
 
@@ -226,7 +228,10 @@ private:
             Llamada(borrar, [&] { declaraciones_->BorrarDatosNoComunes(k, modelo); });
             return Llamada(borrar, [&] { declaraciones_->BorrarDeclaracion(k); });
         }
-        if (n == 0 || accion >= 5) modelo = accion % 2 ? "731" : "732", k = 0;  // a new one
+        if (n == 0 || accion >= 5) {  // a new one
+            modelo = accion % 2 ? "731" : "732";
+            k = 0;
+        }
         vb::Variant b = prueba::BufferGuardar(modelo, k, csco, paso);
         Llamada("G " + modelo + " " + std::to_string(k) + " " + nif + " " + std::to_string(paso), [&] {
             return modelo == "731" ? declaraciones_->Guardar731(b) : declaraciones_->Guardar732(b);

@@ -132,16 +132,16 @@ TEST_F(Copia, CopiaYRestauracionDevuelvenLosDatos) {
     EXPECT_EQ(Foto(v), "mnu=11 bot=11111 imp=0 d=1110");
     respuesta = vbNo;
     v.mnuBackup_Click();
-    EXPECT_EQ(mensajes.back().texto + "|" + titulos.back(),
-              LoadResString(kIdMsgCopiaExiste) + "|" + LoadResString(kIdTituloCopia));
+    EXPECT_EQ(mensajes.back().texto, LoadResString(kIdMsgCopiaExiste));
+    EXPECT_EQ(titulos.back(), LoadResString(kIdTituloCopia));
     EXPECT_EQ(Declarantes(Copia_()), 2);
 
     respuesta = vbYes;
     mensajes.clear();
     v.Entrada("mnuRestore")->trigger();
     ASSERT_EQ(mensajes.size(), 1u);
-    EXPECT_EQ(mensajes[0].texto + "|" + titulos.back(),
-              LoadResString(kIdPreguntaRestaurar) + "|" + LoadResString(kIdTituloRestaurar));
+    EXPECT_EQ(mensajes[0].texto, LoadResString(kIdPreguntaRestaurar));
+    EXPECT_EQ(titulos.back(), LoadResString(kIdTituloRestaurar));
     EXPECT_EQ(Valor("SELECT group_concat(T01_CSCO) FROM T01_DECLARANTES").CStr(), "1,2");
     EXPECT_EQ(Declarantes(Anterior()), 3);
     EXPECT_EQ(BasesBorradasAbiertas(), std::vector<std::string>{});  // the scratch copies checked
@@ -173,7 +173,12 @@ TEST_F(Copia, UnaRestauracionRechazadaNoCambiaNada) {
         QString motivo;  // how the refusal begins
     } casos[] = {
         {"no confirmada", [this] { respuesta = vbNo; }, {}},
-        {"sin copia", [this] { respuesta = vbYes, QFile::remove(Copia_()); }, "No se encuentra la copia"},
+        {"sin copia",
+         [this] {
+             respuesta = vbYes;
+             QFile::remove(Copia_());
+         },
+         "No se encuentra la copia"},
         {"texto", [this] { Escribir(Copia_(), "esto no es una base de datos"); }, "El archivo"},
         {"cortada", [&] { Escribir(Copia_(), buena.left(buena.size() / 2)); }, "La copia de seguridad"},
         {"ajena", [this] {
@@ -272,13 +277,17 @@ TEST_F(Copia, SinCarpetaDeTrabajoNoSeRestauraNada) {
     const QString tablas = QString::fromStdString(bd.Dir());
     const auto permisos = QFile::permissions(tablas);
     QFile::setPermissions(tablas, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const QString visto = prueba::SinSaltarPermisos([this] {
+    const QString respuesta = prueba::SinSaltarPermisos([this] {
         const bool restaurada = Componente(false)->CrearRestore();
-        return QString::number(restaurada) + "|" + mensajes.back().texto;
+        return prueba::Respuesta({{"restaurada", restaurada}, {"mensaje", mensajes.back().texto}});
     });
     QFile::setPermissions(tablas, permisos);
-    EXPECT_EQ(visto, "0|" + LoadResString(kIdMsgNoRestaurada) + "\n" +
-                         LoadResString(kIdMsgSinAccesoCopia).arg(QDir::toNativeSeparators(tablas)));
+    const QVariantMap visto = prueba::Campos(respuesta);
+    ASSERT_FALSE(visto.isEmpty()) << respuesta.toStdString();
+    EXPECT_FALSE(visto["restaurada"].toBool());
+    EXPECT_EQ(visto["mensaje"].toString(),
+              LoadResString(kIdMsgNoRestaurada) + "\n" +
+                  LoadResString(kIdMsgSinAccesoCopia).arg(QDir::toNativeSeparators(tablas)));
     EXPECT_EQ(prueba::Leer(RutaBDModificable), antes);
     EXPECT_FALSE(QFile::exists(Anterior()));
 }

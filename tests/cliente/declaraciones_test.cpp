@@ -124,9 +124,9 @@ TEST_F(Declaraciones, CtrlPProponeElTrimestreSiguienteYCtrlMayusPNada) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(r.MODO() + r.PERIODO() + r.Modelo() + QString::number(r.FECHA()), "P3T73220120930");
     EXPECT_TRUE(C<QGroupBox>(w, "FraNueva")->isVisible() && !C<QGroupBox>(w, "FraOpciones")->isVisible());
-    EXPECT_EQ(C<Pindaro>(w, "txtejer")->text() + "|" + C<ComboLista>(w, "cmbperiodo")->Text() + "|" +
-                  C<ComboLista>(w, "cmbmodelo")->Text(),
-              "2012|3ºtrimestre|732");
+    EXPECT_EQ(C<Pindaro>(w, "txtejer")->text(), "2012");
+    EXPECT_EQ(C<ComboLista>(w, "cmbperiodo")->Text(), "3ºtrimestre");
+    EXPECT_EQ(C<ComboLista>(w, "cmbmodelo")->Text(), "732");
     EXPECT_EQ(QApplication::focusWidget(), C<Pindaro>(w, "txtejer"));
     EXPECT_FALSE(Grid(w).isEnabled() || C<QPushButton>(w, "cmdCerrar")->isEnabled());
 }
@@ -162,8 +162,8 @@ TEST_F(Declaraciones, FechasDeTransporteComprobadasAlSalir) {
         QCoreApplication::processEvents();
         ASSERT_EQ(mensajes.size(), c.aviso ? 1u : 0u) << c.tecleado;
         if (c.aviso) {  // message 321, and the focus stays
-            EXPECT_EQ(mensajes[0].texto + "|" + titulos[0],
-                      "La Fecha introducida no es correcta | Error en la Introducción de Datos");
+            EXPECT_EQ(mensajes[0].texto, "La Fecha introducida no es correcta ");
+            EXPECT_EQ(titulos[0], " Error en la Introducción de Datos");
             EXPECT_EQ(QApplication::focusWidget(), fecha);
         }
         EXPECT_EQ(cDecResumen::Instancia().FECHA(), c.fecha) << c.tecleado;
@@ -284,8 +284,8 @@ TEST_F(Declaraciones, BorrarPreguntaLaFilaDeLaCabeceraYLaQuita) {
     respuesta = vbNo;
     w.cmdEliminar_Click();
     ASSERT_EQ(mensajes.size(), 1u);
-    EXPECT_EQ(mensajes[0].texto + "|" + titulos[0],
-              "¿Esta seguro que desea eliminar la declaración de fecha: 15/03/2012 ?|Borrado de la declaración");
+    EXPECT_EQ(mensajes[0].texto, "¿Esta seguro que desea eliminar la declaración de fecha: 15/03/2012 ?");
+    EXPECT_EQ(titulos[0], "Borrado de la declaración");
     EXPECT_EQ(mensajes[0].estilo, vbYesNo | vbQuestion | vbDefaultButton2);
     EXPECT_EQ(g.Rows(), 4);
 
@@ -309,7 +309,7 @@ TEST_F(Declaraciones, AbrirEImprimirLeenLaFilaDeCSDE) {
         EXPECT_EQ(o.Modelo() + o.MODOP() + o.PERIODO() + QString::number(o.CSDE()), "731P1T2");
         EXPECT_EQ(o.CSCO(), r.CSCO());
         d.show();
-        QTest::mouseClick(d.findChild<QPushButton*>("btnCancelar"), Qt::LeftButton);
+        QTest::mouseClick(prueba::Control<QPushButton>(&d, "btnCancelar"), Qt::LeftButton);
         return d.result();
     };
     w.cmdImprimir_Click();
@@ -422,7 +422,7 @@ TEST_F(Declaraciones, CancelarConUnaListaVaciaNoDiceNadaYConUnaFechaMalaUnaVez) 
         caja->setFocus(Qt::MouseFocusReason);
         QCoreApplication::processEvents();
         QLineEdit* texto =
-            qobject_cast<QLineEdit*>(caja) ? qobject_cast<QLineEdit*>(caja) : caja->findChild<QLineEdit*>();
+            qobject_cast<QLineEdit*>(caja) ? qobject_cast<QLineEdit*>(caja) : prueba::Control<QLineEdit>(caja);
         texto->selectAll();
         QTest::keyClick(texto, Qt::Key_Backspace);
         QTest::keyClicks(texto, c.texto);

@@ -11,6 +11,7 @@
 
 #include "cliente/ficheros_prueba.h"
 #include "cliente/prueba.h"
+#include "cliente/ventana_prueba.h"
 #include "compartido/CEntrada.h"
 #include "intercambio/dialogo_fichero.h"
 
@@ -65,7 +66,7 @@ TEST_F(DialogoFichero, EnElIdiomaYConSusColumnasEnteras) {
         alModal = [&](QDialog& d) {
             auto& dialogo = dynamic_cast<QFileDialog&>(d);
             dialogo.show();
-            auto* lista = dialogo.findChild<QTreeView*>();
+            auto* lista = prueba::Control<QTreeView>(&dialogo);
             const QAbstractItemModel* modelo = lista->model();
             EXPECT_TRUE(QTest::qWaitFor([&] { return modelo->rowCount(lista->rootIndex()) == 5; }));
             titulo = dialogo.windowTitle() + "|" + dialogo.nameFilters().join(';');
@@ -88,7 +89,7 @@ TEST_F(DialogoFichero, EnElIdiomaYConSusColumnasEnteras) {
             }
             EXPECT_LE(columnas->length(), lista->viewport()->width());
             // One folder up, at once, the folder it opened on ("..") is named as any other folder.
-            QTest::mouseClick(dialogo.findChild<QToolButton*>("toParentButton"), Qt::LeftButton);
+            QTest::mouseClick(prueba::Control<QToolButton>(&dialogo, "toParentButton"), Qt::LeftButton);
             for (int f = 0; f < modelo->rowCount(lista->rootIndex()); ++f)
                 if (celda(f, 0) == QFileInfo(carpeta.path()).fileName()) tipos << "..=" + celda(f, 2);
             dialogo.reject();
@@ -131,13 +132,13 @@ TEST_F(DialogoFichero, EligeSinEscribirEnElHogar) {
     alModal = [&](QDialog& d) {
         auto& dialogo = dynamic_cast<QFileDialog&>(d);
         dialogo.show();
-        auto* lista = dialogo.findChild<QTreeView*>();
+        auto* lista = prueba::Control<QTreeView>(&dialogo);
         const QModelIndex raiz = lista->rootIndex();
         EXPECT_TRUE(QTest::qWaitFor([&] { return lista->model()->rowCount(raiz) == 2; }));
         for (int f = 0; f < lista->model()->rowCount(raiz); ++f)
             if (const QModelIndex i = lista->model()->index(f, 0, raiz); i.data().toString() == "otro.txt")
                 QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(i).center());
-        QPushButton* abrir = dialogo.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+        QPushButton* abrir = prueba::Control<QDialogButtonBox>(&dialogo)->button(QDialogButtonBox::Open);
         QTest::mouseClick(abrir, Qt::LeftButton);
         return dialogo.result();
     };

@@ -51,14 +51,22 @@ protected:
 
     // The header of a declaration of the first taxpayer.
     void Cabecera(const char* modop, vb::Long fecha, const char* periodo, vb::Long csde = 0) {
-        r.CSCO(1), r.DNI("12345678Z"), r.NOMBRE("DECLARANTE 1"), r.Modelo(k731 ? "731" : "732");
-        r.TIPOLOGIA(k731 ? 1 : 2), r.MODOP(modop), r.FECHA(fecha), r.Ejercicio(vb::Integer(fecha / 10000));
-        r.PERIODO(*modop == 'T' ? "OA" : periodo), r.CSDE(csde);
+        r.CSCO(1);
+        r.DNI("12345678Z");
+        r.NOMBRE("DECLARANTE 1");
+        r.Modelo(k731 ? "731" : "732");
+        r.TIPOLOGIA(k731 ? 1 : 2);
+        r.MODOP(modop);
+        r.FECHA(fecha);
+        r.Ejercicio(vb::Integer(fecha / 10000));
+        r.PERIODO(*modop == 'T' ? "OA" : periodo);
+        r.CSDE(csde);
     }
     // Opens the editor as the declarations window does: the header, then MODO, MODOP and the key.
     void Editor(const char* modo, const char* modop, vb::Long fecha, const char* periodo = "", vb::Long csde = 0) {
         Cabecera(modop, fecha, periodo, csde);
-        D().MODO(modo), D().MODOP(modop);
+        D().MODO(modo);
+        D().MODOP(modop);
         if (csde) D().CSDE(csde);
         this->ventana->MostrarHija(new E);
         this->w = this->template Activa<E>();
@@ -117,7 +125,8 @@ protected:
     bool Cerrado(bool lista = true) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QMdiArea* area = this->ventana->Area();
-        return area->findChild<E*>() == nullptr && (area->template findChild<FrmDecResumen*>() != nullptr) == lista;
+        return area->template findChildren<E*>().isEmpty() &&
+               area->template findChildren<FrmDecResumen*>().isEmpty() != lista;
     }
     vb::Long Guardadas() {
         return this->Valor(k731 ? "SELECT COUNT(*) FROM T03_731DECLA" : "SELECT COUNT(*) FROM T04_732DECLA").CLng();
@@ -193,7 +202,9 @@ TYPED_TEST(Editores, UnaComprobacionFallidaDiceElMensajeLuegoLaPestanaYLaCaja) {
     if constexpr (TestFixture::k731) {
         this->Transporte();
         this->IrA(3);
-        texto = "La casilla NIF del adquiriente debe tener algún valor", caja = "txtadqnif", pestana = 1;
+        texto = "La casilla NIF del adquiriente debe tener algún valor";
+        caja = "txtadqnif";
+        pestana = 1;
     } else {
         this->Editor("A", "P", 20130331, "1T");
         this->Pulsar("chkhecho(0)");
@@ -202,7 +213,9 @@ TYPED_TEST(Editores, UnaComprobacionFallidaDiceElMensajeLuegoLaPestanaYLaCaja) {
         this->Teclear("txtbase16", "100");
         this->Teclear("txtbaeq4", "200");  // above its base: code 23
         this->IrA(1);
-        texto = LoadResString(kIdMsgBaseRecargoMayorQueBase), caja = "txtbaeq4", pestana = 4;
+        texto = LoadResString(kIdMsgBaseRecargoMayorQueBase);
+        caja = "txtbaeq4";
+        pestana = 4;
     }
     const int antes = this->Pestana();
     int pestanaAlDecirlo = 0;
@@ -290,7 +303,8 @@ TYPED_TEST(Editores, UnFalloAlAbrirDejaLasDeclaraciones) {
     vb::Long clave = 3;
     if constexpr (TestFixture::k731) {
         this->Cabecera("T", 20120901, "");
-        this->D().MODO("A"), this->D().MODOP("T");
+        this->D().MODO("A");
+        this->D().MODOP("T");
         vb::Variant buffer = BufferDeclaracion731(this->D(), this->r);
         clave = this->D().GuardarDeclaracion(buffer);
         ASSERT_GT(clave, 0);
@@ -301,7 +315,8 @@ TYPED_TEST(Editores, UnFalloAlAbrirDejaLasDeclaraciones) {
                   "T02_PERIODO, T02_TIPOLOGIA) VALUES (3, 1, '732', 'P', 20130331, 2013, '1T', 2)");
         this->Sql("INSERT INTO T04_732DECLA (T04_CSDE, T04_CLASIF) VALUES (3, 'ABC')");
     }
-    this->r.CSDE(clave), this->r.ENTRADA("P");
+    this->r.CSDE(clave);
+    this->r.ENTRADA("P");
     this->ventana->MostrarDeclaraciones();
     auto* lista = this->template Activa<FrmDecResumen>();
     ASSERT_NE(lista, nullptr);

@@ -122,7 +122,9 @@ TEST(Exportar, TablasYPosiciones) {
     EXPECT_EQ(e.TablaContriPERTENECE(7), 0);
     for (qint32 csco : {7, 3, 9}) {
         RegistroContribuyente r = Muestra();
-        r.CSCO = csco, r.NOMBRE = QString(45, 'A'), r.VIA = "C";
+        r.CSCO = csco;
+        r.NOMBRE = QString(45, 'A');
+        r.VIA = "C";
         e.TablaContriAnadir(r);
     }
     EXPECT_EQ(e.NUMCONTRISEL(), 3);
@@ -130,8 +132,10 @@ TEST(Exportar, TablasYPosiciones) {
     e.COPIARELEMENTOENTRETABLAS(2);
     EXPECT_EQ(e.NUMCONTRIEXP(), 1);
     const RegistroContribuyente& elegido = e.TablaContriExpELEMENTO(1);  // cut and padded to the widths
-    EXPECT_EQ(QString::number(elegido.CSCO) + "|" + elegido.NOMBRE + "|" + elegido.VIA + "|" + elegido.ESCALERA + "|",
-              "3|" + QString(40, 'A') + "|C |  |");
+    EXPECT_EQ(elegido.CSCO, 3);
+    EXPECT_EQ(elegido.NOMBRE, QString(40, 'A'));
+    EXPECT_EQ(elegido.VIA, "C ");
+    EXPECT_EQ(elegido.ESCALERA, "  ");
     for (int p : {1, 3, 1}) e.COPIARELEMENTOENTRETABLAS(p);  // the same code twice: the lower position is found
     EXPECT_EQ(e.TablaContriExpPERTENECE(7), 2);
     e.TablaContriExpBORRAR(1);
@@ -176,10 +180,12 @@ TEST(Exportar, TablaOfrecidaCargadaDeUnaLista) {
               std::tuple(5, 2, 5));
     for (qint32 p : {2, 5}) e.COPIARELEMENTOENTRETABLAS(p);
     const RegistroContribuyente& elegido = e.TablaContriExpELEMENTO(1);
-    EXPECT_EQ(QString::number(elegido.CSCO) + "|" + elegido.DNI + "|" + elegido.NOMBRE + "|" +
-                  QString::number(elegido.NUMERO) + "|" + QString::number(elegido.CODIGOPROVINCIA) + "|" +
-                  elegido.NOMBREMUNICIPIO + "|",
-              "3|1111111B |" + QString(40, 'L') + "|0|20|" + QString(25, ' ') + "|");
+    EXPECT_EQ(elegido.CSCO, 3);
+    EXPECT_EQ(elegido.DNI, "1111111B ");
+    EXPECT_EQ(elegido.NOMBRE, QString(40, 'L'));
+    EXPECT_EQ(elegido.NUMERO, 0);
+    EXPECT_EQ(elegido.CODIGOPROVINCIA, 20);
+    EXPECT_EQ(elegido.NOMBREMUNICIPIO, QString(25, ' '));
     EXPECT_EQ(e.TablaContriExpELEMENTO(2).CSCO, 11);
     EXPECT_EQ(NumeroDeError([&] { e.COPIARELEMENTOENTRETABLAS(6); }), vb::errSubindice);
     auto otra = vb::Variant::Array2(0, 16, 0, 0);
@@ -199,10 +205,18 @@ TEST(Exportar, TablaOfrecidaCargadaDeUnaLista) {
 TEST(Exportar, ElegidoSeLeeComoSeEligio) {
     cExportar e;
     RegistroContribuyente raro = Muestra();
-    raro.CSCO = -4, raro.DNI = " 1 ", raro.NOMBRE = QString::fromUtf8("PEÑA \t€ 中\U0001F600").repeated(5);
-    raro.DOMICILIO = QString(30, u' '), raro.MANO = "ÁÉÍÓ", raro.NOMBREMUNICIPIO = QString();
-    raro.NUMERO = INT64_MIN, raro.CODIGOPROVINCIA = -1, raro.CODIGOPOSTAL = 128, raro.TELEFONO = INT64_MAX;
-    raro.NUM731 = -9430000001, raro.NUM732 = 16383;
+    raro.CSCO = -4;
+    raro.DNI = " 1 ";
+    raro.NOMBRE = QString::fromUtf8("PEÑA \t€ 中\U0001F600").repeated(5);
+    raro.DOMICILIO = QString(30, u' ');
+    raro.MANO = "ÁÉÍÓ";
+    raro.NOMBREMUNICIPIO = QString();
+    raro.NUMERO = INT64_MIN;
+    raro.CODIGOPROVINCIA = -1;
+    raro.CODIGOPOSTAL = 128;
+    raro.TELEFONO = INT64_MAX;
+    raro.NUM731 = -9430000001;
+    raro.NUM732 = 16383;
     for (qint32 csco : {7, 8}) {
         RegistroContribuyente r = Muestra();
         r.CSCO = csco;
@@ -254,6 +268,15 @@ TEST(LectorLineas, TresFinesDeLinea) {
 
 class Escritura : public ::testing::Test {
 protected:
+    // A write's result as a child answers it, and as it is read back.
+    static QString Respuesta(const oxalde::ResultadoEscritura& r) {
+        return prueba::Respuesta({{"estado", int(r.estado)}, {"detalle", r.detalle}});
+    }
+    static oxalde::ResultadoEscritura Resultado(const QString& respuesta) {
+        const QVariantMap campos = prueba::Campos(respuesta);
+        return {oxalde::ResultadoEscritura::Estado(campos["estado"].toInt()), campos["detalle"].toString()};
+    }
+
     prueba::CarpetaTemporal dir;
     cExportar e;
     QString ruta = dir.filePath("Contri.txt");
@@ -320,10 +343,11 @@ TEST_F(Escritura, SinPermisoSeDiceEnElIdiomaDelUsuario) {
             SCOPED_TRACE(std::string(caso) + " " + std::to_string(idioma));
             const QString visto = prueba::SinSaltarPermisos([&, destino = destino] {
                 oxalde::DesplIdioma = idioma;
-                const auto r = oxalde::EscribirFicheroContri(destino, e);
-                return QString::fromStdString(prueba::Nombre(r.estado)) + "|" + r.detalle;
+                return Respuesta(oxalde::EscribirFicheroContri(destino, e));
             });
-            EXPECT_EQ(visto.toStdString(), idioma ? "Fallido|baimena ukatu da" : "Fallido|permiso denegado");
+            const auto r = Resultado(visto);
+            EXPECT_EQ(r.estado, oxalde::ResultadoEscritura::Fallido) << visto.toStdString();
+            EXPECT_EQ(r.detalle.toStdString(), idioma ? "baimena ukatu da" : "permiso denegado");
         }
     }
     QFile::setPermissions(cerrada, permisos);
@@ -358,8 +382,7 @@ TEST_F(Escritura, OtrosFallosEnElIdiomaDelUsuario) {
             SCOPED_TRACE(c.destino.toStdString() + " " + std::to_string(idioma));
             const auto intento = [&] {
                 oxalde::DesplIdioma = idioma;
-                const auto r = oxalde::EscribirFicheroContri(c.destino, e);
-                return QString::fromStdString(prueba::Nombre(r.estado)) + "|" + r.detalle;
+                return Respuesta(oxalde::EscribirFicheroContri(c.destino, e));
             };
             const QString visto = !c.soloLectura ? intento() : prueba::EnDiscoPequeno(solo, 64 * 1024, [&] {
                 if (mount(nullptr, QFile::encodeName(solo).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr))
@@ -367,7 +390,9 @@ TEST_F(Escritura, OtrosFallosEnElIdiomaDelUsuario) {
                 return intento();
             });
             if (visto.startsWith('!')) GTEST_SKIP() << visto.toStdString();
-            EXPECT_EQ(visto.toStdString(), std::string("Fallido|") + (idioma ? c.eu : c.es));
+            const auto r = Resultado(visto);
+            EXPECT_EQ(r.estado, oxalde::ResultadoEscritura::Fallido) << visto.toStdString();
+            EXPECT_EQ(r.detalle.toStdString(), idioma ? c.eu : c.es);
         }
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Contri.txt"});
@@ -393,14 +418,15 @@ TEST_F(Escritura, DiscoLlenoYSustitucionNegadaEnElIdiomaDelUsuario) {
         SCOPED_TRACE(idioma);
         oxalde::DesplIdioma = idioma;
         const auto r = oxalde::EscribirFicheroContri(llena, e);
-        EXPECT_EQ(QString::fromStdString(prueba::Nombre(r.estado)) + "|" + r.detalle,
-                  idioma ? "Fallido|diskoa beteta dago" : "Fallido|el disco está lleno");
+        EXPECT_EQ(r.estado, oxalde::ResultadoEscritura::Fallido);
+        EXPECT_EQ(r.detalle.toStdString(), idioma ? "diskoa beteta dago" : "el disco está lleno");
         const QString visto = prueba::SinSaltarPermisos([&] {
             oxalde::DesplIdioma = idioma;
-            const auto r = oxalde::EscribirFicheroContri(ajeno, e);
-            return QString::fromStdString(prueba::Nombre(r.estado)) + "|" + r.detalle;
+            return Respuesta(oxalde::EscribirFicheroContri(ajeno, e));
         });
-        EXPECT_EQ(visto.toStdString(), idioma ? "Fallido|baimena ukatu da" : "Fallido|permiso denegado");
+        const auto ajena = Resultado(visto);
+        EXPECT_EQ(ajena.estado, oxalde::ResultadoEscritura::Fallido) << visto.toStdString();
+        EXPECT_EQ(ajena.detalle.toStdString(), idioma ? "baimena ukatu da" : "permiso denegado");
     }
     EXPECT_EQ(prueba::Leer(llena), "OLD CONTENT");
     EXPECT_EQ(prueba::Leer(ajeno), "OLD CONTENT");
@@ -451,7 +477,9 @@ TEST_F(Escritura, LoQueNoEsUnFicheroNoSeSustituye) {
 TEST_F(Escritura, ExcedidoNombraElDni) {
     EXPECT_FALSE(oxalde::BuscarExcedido(e));
     RegistroContribuyente r = Muestra();
-    r.CSCO = 9, r.DNI = "99999999R", r.CODIGOPOSTAL = -20001;
+    r.CSCO = 9;
+    r.DNI = "99999999R";
+    r.CODIGOPOSTAL = -20001;
     e.TablaContriAnadir(r);
     e.COPIARELEMENTOENTRETABLAS(4);
     const auto x = oxalde::BuscarExcedido(e);

@@ -87,7 +87,7 @@ TEST_F(Datos, TitulosEnLosDosIdiomas) {
         Nuevo();
         EXPECT_EQ(w->windowTitle(), titulo);
         EXPECT_EQ(C<QPushButton>("cmdProvincia")->text(), provincia);
-        EXPECT_EQ(w->findChild<QLabel*>("lblnum732")->text(), num732);
+        EXPECT_EQ(prueba::Control<QLabel>(w, "lblnum732")->text(), num732);
         w->parentWidget()->close();
         QCoreApplication::processEvents();
     }
@@ -188,7 +188,8 @@ TEST_F(Datos, FiltrosDeTeclas) {
     Pulsar(C("txttelefono"), "a");
     prueba::Pegar("-");
     prueba::Salir();
-    EXPECT_EQ(C("txttelefono")->text() + "|" + cDecDatos::Instancia().TELEFONO(), "943112233|943112233");
+    EXPECT_EQ(C("txttelefono")->text(), "943112233");
+    EXPECT_EQ(cDecDatos::Instancia().TELEFONO(), "943112233");
     // Over the whole name, a paste that shares its first letter with it is taken whole.
     Teclear("txtnombre", "GARCIA LOPEZ ANA");
     prueba::EntrarConTab(C("txtdni"));
@@ -337,7 +338,7 @@ TEST_F(Datos, UnExistenteSeEditaYVuelveASusDeclaraciones) {
     // The declarations window's taxpayer button opens its taxpayer's data; Cancel goes back there.
     ASSERT_NE(Hija("FrmDecResumen"), nullptr);
     r.CSCO(2);
-    Hija("FrmDecResumen")->findChild<QPushButton*>("cmdDeclarante")->click();
+    prueba::Control<QPushButton>(Hija("FrmDecResumen"), "cmdDeclarante")->click();
     Buscar();
     EXPECT_EQ(C("txtdni")->text(), "22222222J");  // from the file, not the refused typing
     r.ENTRADA("A");

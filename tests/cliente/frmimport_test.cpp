@@ -107,7 +107,8 @@ TEST_F(VentanaImportar, AutomaticoEnEuskeraYSinErrores) {
     Pulsar(v->cmdace());
     EXPECT_EQ(Estado(), "1 1 0 1 0 | 000");
     ASSERT_EQ(mensajes.size(), 1u);
-    EXPECT_EQ(mensajes[0].texto + "|" + titulos[0], "Zure datuak behar bezala inportatu dira|");
+    EXPECT_EQ(mensajes[0].texto, "Zure datuak behar bezala inportatu dira");
+    EXPECT_EQ(titulos[0], "");
 }
 
 TEST_F(VentanaImportar, ElegirFicheroYFicheroQueFalta) {

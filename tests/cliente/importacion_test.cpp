@@ -292,7 +292,9 @@ TEST_F(Importacion, ExportarEImportarNoCambiaNada) {
 // language; one after the last field is ignored like the rest of a long line.
 TEST_F(Importacion, CampoConCaracteresDeControlSeRechaza) {
     QByteArray controles = LineaValida("12345678Z", "ANA");
-    controles[12] = '\t', controles[60] = '\0', controles[110] = '\x1f';
+    controles[12] = '\t';
+    controles[60] = '\0';
+    controles[110] = '\x1f';
     const QByteArray fin = LineaValida("22222222J", "BEA") + "\t\x01";
     const struct {
         int idioma;

@@ -27,8 +27,11 @@ protected:
 
     // An empty declaration of the kind, dated `fecha`.
     void Nueva(const char* modop, long fecha) {
-        r.FECHA(fecha), r.Ejercicio(0), r.PERIODO("OA");
-        d.MODO("A"), d.MODOP(modop);
+        r.FECHA(fecha);
+        r.Ejercicio(0);
+        r.PERIODO("OA");
+        d.MODO("A");
+        d.MODOP(modop);
     }
 };
 
@@ -49,7 +52,9 @@ TEST_F(Liquidacion731, EjemplosTrimestrales) {
               {209999999999801, 100000000000000, 40000000000000, 349999999999801}},
          }) {
         Nueva("P", fecha);
-        d.BASE16(base16), d.BASE7(base7), d.BASE4(base4);
+        d.BASE16(base16);
+        d.BASE7(base7);
+        d.BASE4(base4);
         CalcularLiquidacion(d, r);
         EXPECT_EQ(std::vector<double>({d.CUOTA16(), d.CUOTA7(), d.CUOTA4(), d.IVADEV2(), d.resul(), d.IVADEV1()}),
                   (std::vector<double>{esperado[0], esperado[1], esperado[2], esperado[3], esperado[3], 0}))
@@ -60,7 +65,11 @@ TEST_F(Liquidacion731, EjemplosTrimestrales) {
 TEST_F(Liquidacion731, TercerTrimestre2012ConservaLasCuotasTecleadas) {
     for (long fecha : {20120701L, 20120815L, 20120930L}) {
         Nueva("P", fecha);
-        d.BASE16(11111), d.BASE7(3750), d.BASE4(1000), d.CUOTA16(2000), d.CUOTA7(300);
+        d.BASE16(11111);
+        d.BASE7(3750);
+        d.BASE4(1000);
+        d.CUOTA16(2000);
+        d.CUOTA7(300);
         CalcularLiquidacion(d, r);
         CalcularLiquidacion(d, r);
         EXPECT_EQ(std::vector<double>({d.CUOTA16(), d.CUOTA7(), d.CUOTA4(), d.IVADEV2()}),
@@ -83,7 +92,9 @@ TEST_F(Liquidacion731, EjemplosDeTransporte) {
               {209999999999801, 209999999999843, 209999999999801}},
          }) {
         Nueva("T", fecha);
-        d.ACTIVIDAD(carretera ? -1 : 0), d.PREADQ(preadq), d.PREVEN(preven);
+        d.ACTIVIDAD(carretera ? -1 : 0);
+        d.PREADQ(preadq);
+        d.PREVEN(preven);
         CalcularLiquidacion(d, r);
         EXPECT_EQ(std::vector<double>({d.IVASOP(), d.MAXDEV(), d.IVADEV1(), d.resul(), d.IVADEV2()}),
                   (std::vector<double>{esperado[0], esperado[1], esperado[2], esperado[2], 0}))
@@ -149,7 +160,9 @@ TEST(Cajas731, LosNumerosTecnicosGuardanLoMismoEnLosDosFormularios) {
             if (fila.almacen != Almacen::Numero || fila.modo != Pindaro::Entero) continue;
             for (const char* tecleado : {"2,5", "2.5", "1.234,5", "-0,5", "0042", ""}) {
                 Pindaro caja;
-                caja.modo(fila.modo), caja.formato(fila.formato), caja.enteros(fila.enteros);
+                caja.modo(fila.modo);
+                caja.formato(fila.formato);
+                caja.enteros(fila.enteros);
                 caja.decimales(fila.decimales);
                 QTest::keyClicks(&caja, tecleado);
                 const double entregado = ValorNumerico(caja.valor()).value_or(-1);

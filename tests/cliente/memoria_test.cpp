@@ -16,6 +16,7 @@
 #include "intercambio/FrmExportar.h"
 #include "intercambio/frmimport.h"
 #include "prueba.h"
+#include "ventana_prueba.h"
 
 using namespace oxalde;
 
@@ -141,14 +142,14 @@ protected:
 
     void Pulsar(const char* nombre) {
         ASSERT_NE(Activa(), nullptr) << nombre;
-        auto* boton = Activa()->findChild<QPushButton*>(QString::fromLatin1(nombre));
+        auto* boton = prueba::Control<QPushButton>(Activa(), QString::fromLatin1(nombre));
         ASSERT_NE(boton, nullptr) << nombre;
         QTest::mouseClick(boton, Qt::LeftButton);
         Asentar();
     }
 
     void PulsarBarra(int numero) {
-        auto* barra = v->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+        auto* barra = prueba::Control<QToolBar>(v, QStringLiteral("Toolbar1"));
         QTest::mouseClick(barra->widgetForAction(v->Boton(numero)), Qt::LeftButton);
         Asentar();
     }
@@ -171,7 +172,7 @@ protected:
     // The editor of the declaration in the given row, left with Cancel, then the list closed.
     void Editor(int fila, const char* editor) {
         AbrirDeclaraciones();
-        Activa()->findChild<FlexGrid*>(QStringLiteral("flxDeclaraciones"))->Row(fila);
+        prueba::Control<FlexGrid>(Activa(), QStringLiteral("flxDeclaraciones"))->Row(fila);
         Pulsar("cmdDatos");
         Esperar(editor);
         Pulsar("cmdCancelar");

@@ -10,6 +10,7 @@
 #include "GarobelLib/registro.h"
 #include "cliente/pdf_prueba.h"
 #include "cliente/prueba.h"
+#include "cliente/ventana_prueba.h"
 #include "controles/CajaFecha.h"
 #include "controles/FlexGrid.h"
 #include "controles/controles.h"
@@ -80,7 +81,7 @@ protected:
         auto* w = qobject_cast<FrmDecResumen*>(v->Area()->activeSubWindow()->widget());
         EXPECT_NE(w, nullptr);
         if (!w) return {};
-        auto* g = w->findChild<FlexGrid*>("flxDeclaraciones");
+        auto* g = prueba::Control<FlexGrid>(w, "flxDeclaraciones");
         for (int f = 1; f < g->Rows(); ++f)
             if (g->TextMatrix(f, 0).toLong() == csde) g->Row(f);
         alModal = [](QDialog& d) {

@@ -24,27 +24,49 @@ protected:
         datos.MODO("A");
         Clase("P", 2012, "3T", 0);
         cImOf::Instancia().FECHAPRE(20121015);
-        cDecDatos::Instancia().DNI("12345678Z"), cDecDatos::Instancia().NOMBRE("KELMORIAKO DENDA S.L.");
+        cDecDatos::Instancia().DNI("12345678Z");
+        cDecDatos::Instancia().NOMBRE("KELMORIAKO DENDA S.L.");
     }
 
     static void Clase(const char* modo, int ejercicio, const char* periodo, long fecha) {
         auto& r = cDecResumen::Instancia();
-        r.MODOP(modo), r.Ejercicio(ejercicio), r.FECHA(fecha);
+        r.MODOP(modo);
+        r.Ejercicio(ejercicio);
+        r.FECHA(fecha);
         cImOf::Instancia().PERIODO(periodo);
     }
 
     // A transport declaration with every box filled: a boat, its acquirer and its prices.
     void LlenarTransporte() {
-        datos.MODOP("T"), datos.TMEDIO("B"), datos.FABRICB("ASTILLEROS KELMORIA"), datos.ESLORAMAX(12.5f);
-        datos.NCONSTRUC("C-77"), datos.MARCAB("ITSAS"), datos.TIPOB("VELERO"), datos.MODELOB("V9");
-        datos.ADQNIF("B12345678"), datos.ADQPAIS("ORVANDIA"), datos.ADQNOM("GARRAIOAK S.A.");
-        datos.PREADQ(10000000), datos.TIPOADQ(18), datos.IVASOP(1800000), datos.PREVEN(12000000), datos.TIPOVEN(18);
-        datos.MAXDEV(1800000), datos.IVADEV1(1800000);
+        datos.MODOP("T");
+        datos.TMEDIO("B");
+        datos.FABRICB("ASTILLEROS KELMORIA");
+        datos.ESLORAMAX(12.5f);
+        datos.NCONSTRUC("C-77");
+        datos.MARCAB("ITSAS");
+        datos.TIPOB("VELERO");
+        datos.MODELOB("V9");
+        datos.ADQNIF("B12345678");
+        datos.ADQPAIS("ORVANDIA");
+        datos.ADQNOM("GARRAIOAK S.A.");
+        datos.PREADQ(10000000);
+        datos.TIPOADQ(18);
+        datos.IVASOP(1800000);
+        datos.PREVEN(12000000);
+        datos.TIPOVEN(18);
+        datos.MAXDEV(1800000);
+        datos.IVADEV1(1800000);
     }
 
     void LlenarTrimestre() {
-        datos.MODOP("P"), datos.BASE16(1000000), datos.CUOTA16(52000), datos.BASE7(200000), datos.CUOTA7(2800);
-        datos.BASE4(50000), datos.CUOTA4(250), datos.IVADEV2(55050);
+        datos.MODOP("P");
+        datos.BASE16(1000000);
+        datos.CUOTA16(52000);
+        datos.BASE7(200000);
+        datos.CUOTA7(2800);
+        datos.BASE4(50000);
+        datos.CUOTA4(250);
+        datos.IVADEV2(55050);
     }
 
     // The calls of a kind whose top lies in y0 .. y1, as rectangles, in order.
@@ -153,7 +175,9 @@ TEST_F(Modelo731, CadaClaseLlenaSoloLoSuyo) {
         impresora->llamadas.clear();
         LlenarTransporte();
         // Both kinds' values in the record: the page's kind alone decides what is printed.
-        datos.BASE16(1000000), datos.IVADEV2(52000), datos.resul(55050);
+        datos.BASE16(1000000);
+        datos.IVADEV2(52000);
+        datos.resul(55050);
         cDecResumen::Instancia().MODOP(c.modo);
         ImprimirModelo731("BO");
         EXPECT_EQ(Valores(72, 184).isEmpty(), !c.transporte) << c.modo;
@@ -189,7 +213,9 @@ TEST_F(Modelo731, ValoresDelTransportePorMedio) {
         {"", [](cDatos731&) {}, {}, {" - "}, 0, 0},
     };
     for (const Caso& c : casos) {
-        datos.MODO("A"), datos.MODOP("T"), datos.TMEDIO(c.medio);
+        datos.MODO("A");
+        datos.MODOP("T");
+        datos.TMEDIO(c.medio);
         c.llenar(datos);
         impresora->llamadas.clear();
         ImprimirDatosTransporte731(90);
@@ -219,8 +245,12 @@ TEST_F(Modelo731, AdquirenteYPrecios) {
     for (const Caso& c : casos) {
         datos.MODO("A");
         LlenarTransporte();
-        datos.PREADQ(123456789), datos.TIPOVEN(21), datos.IVASOP(100000000), datos.PREVEN(c.preven);
-        datos.ADQPAIS("   "), datos.ADQNIF(" B1");
+        datos.PREADQ(123456789);
+        datos.TIPOVEN(21);
+        datos.IVASOP(100000000);
+        datos.PREVEN(c.preven);
+        datos.ADQPAIS("   ");
+        datos.ADQNIF(" B1");
         impresora->llamadas.clear();
         ImprimirDatosAdquirente(72);
         ImprimirDatosPrecios(142);
@@ -284,7 +314,13 @@ TEST_F(Modelo731, ImportesDeLaLiquidacionYSoloElCuatroPorCiento) {
         {[](cDatos731&) {},
          {{"10.000,00", 85, 206}, {"2.000,00", 85, 214}, {"500,00", 85, 222}, {"520,00", 137, 206}, {"28,00", 137, 214},
           {"2,50", 137, 222}, {"550,50", 182, 230}}},
-        {[](cDatos731& d) { d.BASE16(0), d.CUOTA16(0), d.BASE7(0), d.CUOTA7(0), d.IVADEV2(250); },
+        {[](cDatos731& d) {
+             d.BASE16(0);
+             d.CUOTA16(0);
+             d.BASE7(0);
+             d.CUOTA7(0);
+             d.IVADEV2(250);
+         },
          {{"500,00", 85, 222}, {"2,50", 137, 222}, {"2,50", 182, 230}}},
     };
     for (const Caso& c : casos) {
@@ -334,7 +370,8 @@ TEST_F(Modelo731, CeldasDelIbanYResultado) {
         {"", 0, ""},
     };
     for (const Caso& c : casos) {
-        datos.CC(c.cc), datos.resul(c.resul);
+        datos.CC(c.cc);
+        datos.resul(c.resul);
         impresora->llamadas.clear();
         ImprimirMarcoResultado(238, 5);
         ImprimirDatosResultado(238);
@@ -385,7 +422,8 @@ TEST_F(Modelo731, UnFalloDescartaLaCopiaYLaSiguienteSaleEntera) {
     EXPECT_THROW(ImprimirModelo731("AD"), vb::Error);
     EXPECT_EQ(impresora->llamadas.back().op, "KillDoc");
     EXPECT_TRUE(Printer().ScaleMode() == 1 && cFecha::Instancia().fecidioma() == "E");
-    impresora->llamadas.clear(), impresora->alDibujar = nullptr;
+    impresora->llamadas.clear();
+    impresora->alDibujar = nullptr;
     ImprimirModelo731("IF");
     EXPECT_EQ(impresora->Registro(), limpia);
 }

@@ -20,9 +20,13 @@ protected:
         Impresion::SetUp();
         datos.MODO("A");
         auto& resumen = cDecResumen::Instancia();
-        resumen.Ejercicio(2012), resumen.FECHA(20120930), resumen.MODOP("P");
-        cImOf::Instancia().PERIODO("3T"), cImOf::Instancia().FECHAPRE(20121015);
-        cDecDatos::Instancia().DNI("12345678Z"), cDecDatos::Instancia().NOMBRE("KELMORIA ARGITALPENAK S.L.");
+        resumen.Ejercicio(2012);
+        resumen.FECHA(20120930);
+        resumen.MODOP("P");
+        cImOf::Instancia().PERIODO("3T");
+        cImOf::Instancia().FECHAPRE(20121015);
+        cDecDatos::Instancia().DNI("12345678Z");
+        cDecDatos::Instancia().NOMBRE("KELMORIA ARGITALPENAK S.L.");
     }
 
     // The tops of the "X" marks printed in a section, from its top.
@@ -74,7 +78,10 @@ TEST_F(Modelo732, SeccionesEnSusAlturasYBandasASuTamano) {
 }
 
 TEST_F(Modelo732, TransmitenteSoloConValorYCentradoEntero) {
-    datos.TRANIF("  B1234567"), datos.TRANOM("   "), datos.TRADIRECC(""), datos.TRAPROVINCIA("KELMORIA");
+    datos.TRANIF("  B1234567");
+    datos.TRANOM("   ");
+    datos.TRADIRECC("");
+    datos.TRAPROVINCIA("KELMORIA");
     datos.TRAPAIS("ORVANDIA");
     ImprimirModelo732("BO");
     EXPECT_FALSE(impresora->Textos().contains("   "));
@@ -88,7 +95,11 @@ TEST_F(Modelo732, TransmitenteSoloConValorYCentradoEntero) {
 
 TEST_F(Modelo732, MarcasDeSituacionYHechoSinCombinar) {
     // Any non-empty flag is marked, each on its own, 1 mm below its tick box's top.
-    datos.SITTIB1("X"), datos.SITTIB3("s"), datos.SITTIB6("X"), datos.HECHO2("X"), datos.HECHO5("X");
+    datos.SITTIB1("X");
+    datos.SITTIB3("s");
+    datos.SITTIB6("X");
+    datos.HECHO2("X");
+    datos.HECHO5("X");
     ImprimirModelo732("BO");
     const Llamada x = Texto("X");
     for (auto [desde, hasta, tops] : {std::tuple{76., 107., std::vector<double>{3, 15, 27}}, {108., 136., {6, 19}}}) {
@@ -190,7 +201,10 @@ TEST_F(Modelo732, TasasPorFechaYPeriodo) {
 }
 
 TEST_F(Modelo732, ImportesALaDerechaEnNegritaYCerosEnBlanco) {
-    datos.BASE16(123456), datos.CUOTA16(25926), datos.BAEQ175(0), datos.TOTAL(123456789);
+    datos.BASE16(123456);
+    datos.CUOTA16(25926);
+    datos.BAEQ175(0);
+    datos.TOTAL(123456789);
     ImprimirModelo732("BO");
     for (auto [texto, x, y] :
          {std::tuple{"1.234,56", 90., 198.5}, {"259,26", 150., 198.5}, {"1.234.567,89", 150., 228.5}}) {
@@ -222,7 +236,8 @@ TEST_F(Modelo732, UnFalloDescartaLaCopiaYLaSiguienteSaleEntera) {
     };
     EXPECT_THROW(ImprimirModelo732("AD"), vb::Error);
     EXPECT_TRUE(impresora->llamadas.back().op == "KillDoc" && Printer().ScaleMode() == 1);
-    impresora->llamadas.clear(), impresora->alDibujar = nullptr;
+    impresora->llamadas.clear();
+    impresora->alDibujar = nullptr;
     // The next copy is the whole page, as if nothing had happened.
     ImprimirModelo732("IF");
     EXPECT_EQ(impresora->Registro(), limpia);

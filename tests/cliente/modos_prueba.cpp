@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include "comun/carpeta_temporal.h"
 #include <cerrno>
 #include <cstring>
@@ -39,7 +41,8 @@ bool SujetarAModos() {
     for (int capacidad : kSaltanModos) {
         if (prctl(PR_CAPBSET_DROP, capacidad, 0, 0, 0) != 0) return false;
         auto& d = c.datos[CAP_TO_INDEX(capacidad)];
-        d.effective &= ~CAP_TO_MASK(capacidad), d.permitted &= ~CAP_TO_MASK(capacidad);
+        d.effective &= ~CAP_TO_MASK(capacidad);
+        d.permitted &= ~CAP_TO_MASK(capacidad);
         d.inheritable &= ~CAP_TO_MASK(capacidad);
     }
     return c.Escribir() && prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) == 0;
@@ -124,6 +127,14 @@ std::string Montar(const QByteArray& punto, qint64 bytes) {
 }
 
 }  // namespace
+
+QString Respuesta(const QVariantMap& campos) {
+    return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(campos)).toJson(QJsonDocument::Compact));
+}
+
+QVariantMap Campos(const QString& respuesta) {
+    return QJsonDocument::fromJson(respuesta.toUtf8()).object().toVariantMap();
+}
 
 QString EnDiscoPequeno(const QString& punto, qint64 bytes, const std::function<QString()>& hacer) {
     const QByteArray montado = QFile::encodeName(punto);

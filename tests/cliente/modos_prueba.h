@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <QString>
+#include <QVariantMap>
 #include <QtGlobal>
 #include <functional>
 
@@ -26,6 +27,11 @@ bool ModosAplican();
 // What a child wrote to `tubo` until it closed it, once it has ended; "exit status <n>" first
 // when it did not end well.
 QString SalidaDelHijo(int tubo, pid_t pid);
+
+// A child's answer as named fields, for the runs in a child below: written with Respuesta in the
+// child, read back with Campos (empty when the answer holds none, e.g. an exit status).
+QString Respuesta(const QVariantMap& campos);
+QVariantMap Campos(const QString& respuesta);
 
 // Runs `hacer` in a forked child and answers what it answered (SalidaDelHijo).
 QString EnUnHijo(const std::function<QByteArray()>& hacer);

@@ -10,6 +10,7 @@
 
 #include "GarobelLib/cMiscelaneos.h"
 #include "cliente/prueba.h"
+#include "cliente/ventana_prueba.h"
 #include "com/com.h"
 #include "intercambio/FrmExportar.h"
 #include "registro/FrmDecResumen.h"
@@ -64,13 +65,14 @@ TEST_F(Principal, UnSoloDeclaranteSeAbreDirectamenteYConSeisLasEntradasSonLasCla
     Sql("INSERT INTO T01_DECLARANTES (T01_DNI, T01_NOMBRE) VALUES ('X123', 'GARCIA-LOPEZ - HIJOS')");
     MDI7312& v = Abrir();
     EXPECT_EQ(v.Reciente(1)->text(), "1 - X123 - GARCIA-LOPEZ - HIJOS");
-    EXPECT_EQ(ObtenerDNIMenu(v.Reciente(1)) + "|" + ObtenerNombreMenu(v.Reciente(1)), "X123|GARCIA-LOPEZ - HIJOS");
+    EXPECT_EQ(ObtenerDNIMenu(v.Reciente(1)), "X123");
+    EXPECT_EQ(ObtenerNombreMenu(v.Reciente(1)), "GARCIA-LOPEZ - HIJOS");
     v.Boton(2)->trigger();
     EXPECT_EQ(Hija("FrmDecLista"), nullptr);
     auto* resumen = qobject_cast<FrmDecResumen*>(Hija("FrmDecResumen"));
     ASSERT_NE(resumen, nullptr);
-    EXPECT_EQ(resumen->findChild<QLabel*>("lbldni")->text() + "|" + resumen->findChild<QLabel*>("lblnombre")->text(),
-              "X123|GARCIA-LOPEZ - HIJOS");
+    EXPECT_EQ(prueba::Control<QLabel>(resumen, "lbldni")->text(), "X123");
+    EXPECT_EQ(prueba::Control<QLabel>(resumen, "lblnombre")->text(), "GARCIA-LOPEZ - HIJOS");
     resumen->parentWidget()->close();
     QCoreApplication::processEvents();
 
@@ -80,7 +82,9 @@ TEST_F(Principal, UnSoloDeclaranteSeAbreDirectamenteYConSeisLasEntradasSonLasCla
         EXPECT_EQ(v.Reciente(i)->text(), QString("%1 - 12345678Z - DECLARANTE %1").arg(7 - i)) << i;
     v.Reciente(3)->trigger();
     const auto& datos = cDecResumen::Instancia();
-    EXPECT_EQ(datos.ENTRADA() + "|" + datos.NOMBRE() + "|" + QString::number(datos.CSCO()), "A|DECLARANTE 4|4");
+    EXPECT_EQ(datos.ENTRADA(), "A");
+    EXPECT_EQ(datos.NOMBRE(), "DECLARANTE 4");
+    EXPECT_EQ(datos.CSCO(), 4);
 }
 
 TEST_F(Principal, UnaVentanaHijaApagaLosMenusHastaQueSeCierra) {
@@ -111,7 +115,7 @@ TEST_F(Principal, UnaVentanaHijaApagaLosMenusHastaQueSeCierra) {
 TEST_F(Principal, UnaVentanaQueNoSeAbreDejaLosMenusComoSeLeyeron) {
     Declarantes(1);
     MDI7312& v = Abrir();
-    QWidget* abrir = v.findChild<QToolBar*>("Toolbar1")->widgetForAction(v.Boton(2));
+    QWidget* abrir = prueba::Control<QToolBar>(&v, "Toolbar1")->widgetForAction(v.Boton(2));
     {
         com::RegistroTemporal roto("Brunsel.cDeclaracion", []() -> std::shared_ptr<com::Object> {
             throw vb::Error(3044, "Brunsel", "disk I/O error");
@@ -197,13 +201,13 @@ TEST_F(Principal, AcercaDeEnAmbosIdiomas) {
 TEST_F(Principal, LaAyudaSeAbreEnElTemaInicialDeCadaIdioma) {
     MDI7312& v = Abrir();
     v.mnucontind_Click();  // the temporary program folder has no help file
-    EXPECT_EQ(v.findChild<VentanaAyuda*>(), nullptr);
+    EXPECT_TRUE(v.findChildren<VentanaAyuda*>().isEmpty());
 
     const QString repositorio = QString(OXALDE_DIR_SQL) + "/..";
     EstablecerCarpetaPrograma(repositorio);
     EXPECT_EQ(RutaAyuda("cap.htm"), repositorio + "/Ayuda/Ayuda.chm::/cap.htm");
     v.Boton(4)->trigger();
-    auto* ayuda = v.findChild<VentanaAyuda*>();
+    auto* ayuda = prueba::Control<VentanaAyuda>(&v);
     ASSERT_NE(ayuda, nullptr);
     EXPECT_TRUE(ayuda->isVisible());
     EXPECT_TRUE(ayuda->Navegador()->source().path().endsWith("/Ayuda/Ayuda.chm/cap.htm"));
@@ -222,7 +226,7 @@ TEST_F(Principal, LaAyudaSeAbreSobreLaVentanaYEscLaCierra) {
     const QRect pantalla = v.screen()->availableGeometry();
     v.setGeometry(QRect(pantalla.topLeft() + QPoint(20, 20), pantalla.size() * 9 / 10));
     v.Boton(4)->trigger();
-    QPointer<VentanaAyuda> ayuda = v.findChild<VentanaAyuda*>();
+    QPointer<VentanaAyuda> ayuda = prueba::Control<VentanaAyuda>(&v);
     ASSERT_TRUE(ayuda);
     const QRect marco = v.frameGeometry(), caja = ayuda->frameGeometry();
     EXPECT_TRUE(marco.contains(caja)) << caja.x() << "," << caja.y() << " " << caja.width() << "x" << caja.height();
@@ -233,7 +237,7 @@ TEST_F(Principal, LaAyudaSeAbreSobreLaVentanaYEscLaCierra) {
     // A main window dragged partly off the screen: the help stays on it.
     v.move(pantalla.left() - 600, pantalla.top() + 20);
     v.Boton(4)->trigger();
-    ayuda = v.findChild<VentanaAyuda*>();
+    ayuda = prueba::Control<VentanaAyuda>(&v);
     ASSERT_TRUE(ayuda);
     EXPECT_GE(ayuda->frameGeometry().left(), pantalla.left()) << ayuda->frameGeometry().left();
 }

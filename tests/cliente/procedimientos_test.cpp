@@ -103,7 +103,10 @@ TEST(Combo, BuscarLiteralmenteYCargarDesbloquea) {
     EXPECT_EQ(c.focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(c.lineEdit()->isReadOnly());
     vb::Variant t = vb::Variant::Array2(0, 3, 0, 1);
-    for (vb::Long i = 0; i < 4; ++i) t(i, 0) = std::to_string(i + 1) + "ºTRIMESTRE", t(i, 1) = std::to_string(i + 1);
+    for (vb::Long i = 0; i < 4; ++i) {
+        t(i, 0) = std::to_string(i + 1) + "ºTRIMESTRE";
+        t(i, 1) = std::to_string(i + 1);
+    }
     CargarCombo(&c, t, true);
     EXPECT_EQ(c.itemText(0), "1ºtrimestre");
     EXPECT_EQ(c.itemData(3).toInt(), 4);
@@ -114,7 +117,10 @@ TEST(Combo, BuscarLiteralmenteYCargarDesbloquea) {
 
 TEST(ListaConClaves, CargarYBuscar) {
     vb::Variant l = vb::Variant::Array2(0, 1, 0, 1);
-    l(0, 0) = "c1", l(1, 0) = "ABRELDA", l(0, 1) = "c20", l(1, 1) = "KELMORIA";
+    l(0, 0) = "c1";
+    l(1, 0) = "ABRELDA";
+    l(0, 1) = "c20";
+    l(1, 1) = "KELMORIA";
     QListWidget v;
     CargarListView(&v, l);
     EXPECT_EQ(BuscarClaveLista(&v, "c20"), "KELMORIA");

@@ -20,7 +20,10 @@ public:
     void Parar() {
         if (proceso_.state() == QProcess::NotRunning) return;
         proceso_.closeWriteChannel();
-        if (!proceso_.waitForFinished(3000)) proceso_.kill(), proceso_.waitForFinished(1000);
+        if (!proceso_.waitForFinished(3000)) {
+            proceso_.kill();
+            proceso_.waitForFinished(1000);
+        }
     }
     int Puerto() const { return puerto_; }
     QString Direccion(const char* escenario) const {

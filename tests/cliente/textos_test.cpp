@@ -12,6 +12,7 @@
 #include <set>
 
 #include "cliente/prueba.h"
+#include "cliente/ventana_prueba.h"
 #include "comun/errores.h"
 #include "compartido/VentanaHija.h"
 #include "compartido/captions.h"
@@ -206,7 +207,7 @@ TEST_F(VentanasConEmblema, PresentacionPrincipalEHijasLlevanElEmblema) {
     const QImage emblema = PixmapEmblema(32).toImage();
     auto igual = [&](const QIcon& icono) { return icono.pixmap(32, 32).toImage() == emblema; };
     frmInicio inicio;
-    auto* imagen = inicio.findChild<QLabel*>("imgEmblema");
+    auto* imagen = prueba::Control<QLabel>(&inicio, "imgEmblema");
     ASSERT_NE(imagen, nullptr);
     EXPECT_EQ(imagen->pixmap().toImage(), PixmapEmblema(96).toImage());
     MDI7312& v = Abrir();

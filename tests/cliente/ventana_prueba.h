@@ -16,9 +16,10 @@ inline void Pausa() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
-// The control of `ventana` named `nombre`; the test fails if there is none.
+// The control of `ventana` named `nombre`, or its only one of type T when no name is given; the
+// test fails if there is none.
 template <class T = QWidget>
-T* Control(const QWidget* ventana, const QString& nombre) {
+T* Control(const QObject* ventana, const QString& nombre = {}) {
     T* c = ventana->findChild<T*>(nombre);
     EXPECT_NE(c, nullptr) << nombre.toStdString();
     return c;

@@ -96,12 +96,16 @@ public:
     }
     void Declaraciones(vb::Long csde) {
         auto& r = cDecResumen::Instancia();
-        r.ENTRADA("P"), r.CSCO(1), r.DNI("12345678Z"), r.NOMBRE("UNO"), r.CSDE(csde);
+        r.ENTRADA("P");
+        r.CSCO(1);
+        r.DNI("12345678Z");
+        r.NOMBRE("UNO");
+        r.CSDE(csde);
         ventana->MostrarHija(new FrmDecResumen);
     }
     void Editor(const char* modelo) {
         Declaraciones(QLatin1String(modelo) == QLatin1String("731") ? 1 : 2);
-        QTest::keyClick(Hija()->findChild<QWidget*>("cmdDatos"), Qt::Key_Space);
+        QTest::keyClick(prueba::Control(Hija(), "cmdDatos"), Qt::Key_Space);
     }
     void Declarante() {
         cDecDatos::Instancia().MODO("C");
@@ -120,13 +124,24 @@ public:
     void Transporte(const char* modelo) {
         auto& r = cDecResumen::Instancia();
         const bool es731 = QLatin1String(modelo) == QLatin1String("731");
-        r.ENTRADA("P"), r.CSCO(1), r.DNI("12345678Z"), r.NOMBRE("UNO"), r.CSDE(0), r.Modelo(modelo);
-        r.TIPOLOGIA(es731 ? 1 : 2), r.MODOP("T"), r.FECHA(20130115), r.Ejercicio(2013), r.PERIODO("OA");
+        r.ENTRADA("P");
+        r.CSCO(1);
+        r.DNI("12345678Z");
+        r.NOMBRE("UNO");
+        r.CSDE(0);
+        r.Modelo(modelo);
+        r.TIPOLOGIA(es731 ? 1 : 2);
+        r.MODOP("T");
+        r.FECHA(20130115);
+        r.Ejercicio(2013);
+        r.PERIODO("OA");
         if (es731) {
-            cDatos731::Instancia().MODO("A"), cDatos731::Instancia().MODOP("T");
+            cDatos731::Instancia().MODO("A");
+            cDatos731::Instancia().MODOP("T");
             ventana->MostrarHija(new FrmDatos731);
         } else {
-            cDatos732::Instancia().MODO("A"), cDatos732::Instancia().MODOP("T");
+            cDatos732::Instancia().MODO("A");
+            cDatos732::Instancia().MODOP("T");
             ventana->MostrarHija(new FrmDatos732);
         }
     }
@@ -140,7 +155,7 @@ public:
     }
     // Types into a box without leaving it: over its text, or after it.
     void Escribir(const char* caja, const QString& texto, bool detras = false) {
-        auto* c = Hija()->findChild<QLineEdit*>(caja);
+        auto* c = prueba::Control<QLineEdit>(Hija(), caja);
         ASSERT_NE(c, nullptr) << caja;
         prueba::EscribirEn(c, texto, detras);
     }
@@ -229,7 +244,7 @@ TEST_F(Ventanas, CadaImagenHaceLoQueSuBotonSinRomperNada) {
     bool dialogoCancelado = false;
     alModal = [&](QDialog& d) {
         d.show();
-        QTest::mouseClick(d.findChild<QWidget*>("Piccan"), Qt::LeftButton);
+        QTest::mouseClick(prueba::Control(&d, "Piccan"), Qt::LeftButton);
         dialogoCancelado = d.result() == QDialog::Rejected && !d.isVisible();
         return d.result();
     };
@@ -237,7 +252,7 @@ TEST_F(Ventanas, CadaImagenHaceLoQueSuBotonSinRomperNada) {
         SCOPED_TRACE(std::string(c.desde) + " " + c.imagen);
         c.abrir(*this);
         ASSERT_EQ(Delante().toStdString(), c.desde);
-        QWidget* imagen = Hija()->findChild<QWidget*>(c.imagen);
+        QWidget* imagen = prueba::Control(Hija(), c.imagen);
         ASSERT_NE(imagen, nullptr);
         ASSERT_TRUE(imagen->isVisible());
         mensajes.clear();
@@ -340,7 +355,7 @@ TEST_F(Ventanas, AceptarConSuTeclaGuardaLaCajaQueSeEstaEditando) {
         // A box of a stored form-732 declaration.
         Editor("732");
         Delante();
-        Hija()->findChild<QTabBar*>("TabTra")->setCurrentIndex(3);
+        prueba::Control<QTabBar>(Hija(), "TabTra")->setCurrentIndex(3);
         Escribir("txtbaeq4", "2" + QString::fromStdString(sufijo) + "0");
         mensajes.clear();
         AltA();
@@ -352,7 +367,7 @@ TEST_F(Ventanas, AceptarConSuTeclaGuardaLaCajaQueSeEstaEditando) {
         // A box of a form-731 declaration reaches its record before the check.
         Editor("731");
         Delante();
-        Hija()->findChild<QTabBar*>("TabTra")->setCurrentIndex(0);
+        prueba::Control<QTabBar>(Hija(), "TabTra")->setCurrentIndex(0);
         Escribir("txtbase4", "12");
         AltA();
         EXPECT_EQ(cDatos731::Instancia().BASE4(), 1200);
@@ -387,19 +402,20 @@ TEST_F(Ventanas, DeclaracionBorradaMientrasSeEditaNoSeGuardaYElEditorSigue) {
             Editor(c.modelo);
             const QString editor = QStringLiteral("FrmDatos") + c.modelo;
             ASSERT_EQ(Delante(), editor);
-            Hija()->findChild<QTabBar*>("TabTra")->setCurrentIndex(c.pestana);
+            prueba::Control<QTabBar>(Hija(), "TabTra")->setCurrentIndex(c.pestana);
             Escribir(c.caja, "12");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             const std::string clave = c.modelo == std::string("731") ? "1" : "2";
             Sql("DELETE FROM " + std::string(c.detalle) + " = " + clave +
                 "; DELETE FROM T02_COMUNDECLA WHERE T02_CSDE = " + clave);
-            mensajes.clear(), titulos.clear();
-            QTest::mouseClick(Hija()->findChild<QPushButton*>("cmdAceptar"), Qt::LeftButton);
+            mensajes.clear();
+            titulos.clear();
+            QTest::mouseClick(prueba::Control<QPushButton>(Hija(), "cmdAceptar"), Qt::LeftButton);
             ASSERT_EQ(Delante(), editor);
             ASSERT_EQ(mensajes.size(), 1u);
             EXPECT_EQ(mensajes[0].texto, LoadResString(kIdMsgDeclaracionNoGuardada + idioma));
             EXPECT_EQ(titulos[0], Hija()->windowTitle());
-            EXPECT_EQ(Hija()->findChild<QLineEdit*>(c.caja)->text(), "12,00");
+            EXPECT_EQ(prueba::Control<QLineEdit>(Hija(), c.caja)->text(), "12,00");
             EXPECT_EQ(c.enRegistro(), 1200);
             EXPECT_EQ(Valor("SELECT COUNT(*) FROM T02_COMUNDECLA WHERE T02_CSDE = " + clave).CLng(), 0);
             EXPECT_EQ(Valor("SELECT COUNT(*) FROM " + std::string(c.detalle) + " = " + clave).CLng(), 0);
@@ -436,21 +452,31 @@ TEST_F(Ventanas, TrasUnMensajeLoTecleadoSeGuardaAunqueLaVentanaNoSeActive) {
     };
     const Caso casos[] = {
         {"frmDecDatos",
-         [this] { Sql("UPDATE T01_DECLARANTES SET T01_DOMICILIO = '' WHERE T01_CSCO = 1"), Declarante(); },
+         [this] {
+             Sql("UPDATE T01_DECLARANTES SET T01_DOMICILIO = '' WHERE T01_CSCO = 1");
+             Declarante();
+         },
          "La casilla Domicilio debe tener algún valor", "txtdomicilio", "NAGUSIA", domicilioGuardado, "NAGUSIA"},
-        {"FrmDatos731", [this] { Sql("UPDATE T03_731DECLA SET T03_BASE16 = 0"), Editor("731"); },
+        {"FrmDatos731",
+         [this] {
+             Sql("UPDATE T03_731DECLA SET T03_BASE16 = 0");
+             Editor("731");
+         },
          "Al menos una base imponible debe ser distinta de cero", "txtbase16", "100",
          [] { return QString::number(cDatos731::Instancia().BASE16()); }, "10000"},
         {"FrmDatos731 T", [this] { Transporte("731"); }, "La casilla NIF del adquiriente debe tener algún valor",
          "txtadqnif", "b00000000", [] { return cDatos731::Instancia().ADQNIF(); }, "B00000000"},
-        {"FrmDatos732 T", [this] {
+        {"FrmDatos732 T",
+         [this] {
              Transporte("732");
-             cDatos732::Instancia().HECHO2("X"), cDatos732::Instancia().TRANIF("12345678Z");
-         }, "La casilla Razón social del transmitente debe tener algún valor", "txttranom", "TRANSMISOR",
+             cDatos732::Instancia().HECHO2("X");
+             cDatos732::Instancia().TRANIF("12345678Z");
+         },
+         "La casilla Razón social del transmitente debe tener algún valor", "txttranom", "TRANSMISOR",
          [] { return cDatos732::Instancia().TRANOM(); }, "TRANSMISOR"},
     };
     auto aceptar = [this] {
-        auto* boton = Hija()->findChild<QPushButton*>("cmdAceptar");
+        auto* boton = prueba::Control<QPushButton>(Hija(), "cmdAceptar");
         QTest::mouseClick(boton, Qt::LeftButton);
         prueba::Pausa();
     };
@@ -500,7 +526,7 @@ TEST_F(Ventanas, TrasUnMensajeLoTecleadoSeGuardaAunqueLaVentanaNoSeActive) {
             visto.clear();
             if (via == Imagen) {
                 EXPECT_EQ(QApplication::activeWindow(), nullptr);
-                QTest::mouseClick(Hija()->findChild<QWidget*>("PicAce"), Qt::LeftButton);
+                QTest::mouseClick(prueba::Control(Hija(), "PicAce"), Qt::LeftButton);
                 prueba::Pausa();
             } else if (via == Tecla) {
                 PonerActiva(ventana);
@@ -522,13 +548,13 @@ TEST_F(Ventanas, LasFlechasMuevenLaSeleccionDesdeLaPrimeraPulsacion) {
     Lista("C");
     Delante();
     const vb::Long primero = cDecLista::Instancia().CSCO();
-    QTest::keyClick(Hija()->findChild<QWidget*>("flxDeclarantes"), Qt::Key_Down);
+    QTest::keyClick(prueba::Control(Hija(), "flxDeclarantes"), Qt::Key_Down);
     EXPECT_NE(cDecLista::Instancia().CSCO(), primero);
     CerrarTodas();
 
     Declaraciones(2);  // the last row is highlighted
     Delante();
-    QTest::keyClick(Hija()->findChild<QWidget*>("flxDeclaraciones"), Qt::Key_Up);
+    QTest::keyClick(prueba::Control(Hija(), "flxDeclaraciones"), Qt::Key_Up);
     EXPECT_EQ(cDecResumen::Instancia().CSDE(), 1);
 }
 
@@ -643,7 +669,7 @@ TEST_F(Ventanas, CadaVentanaQueSeCierraDevuelveLaActivacionASuAbridor) {
          preferencias,
          {{"frmPreferencias",
            [](QWidget& w) {
-               QTest::mouseClick(w.findChild<QWidget*>("lblActAhora"), Qt::LeftButton);
+               QTest::mouseClick(prueba::Control(&w, "lblActAhora"), Qt::LeftButton);
                EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
                Tecla(Qt::Key_Escape);
            }},

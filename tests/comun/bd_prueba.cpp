@@ -330,11 +330,13 @@ GuardadoDetenido::GuardadoDetenido(const std::function<void()>& escribir) {
     int listo[2], seguir[2];
     if (pipe2(listo, O_CLOEXEC) != 0 || pipe2(seguir, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     pid_ = EscribirEnHijo(escribir, [&] {
-        close(listo[0]), close(seguir[1]);
+        close(listo[0]);
+        close(seguir[1]);
         char c = 'x';
         if (write(listo[1], &c, 1) != 1 || read(seguir[0], &c, 1) < 0) _exit(4);
     });
-    close(listo[1]), close(seguir[0]);
+    close(listo[1]);
+    close(seguir[0]);
     seguir_ = seguir[1];
     char c;
     const bool detenido = read(listo[0], &c, 1) == 1;

@@ -19,8 +19,12 @@ TEST(TextoUtf8, MayusculasLongitudYCortesPorCaracteres) {
     EXPECT_EQ(vb::LCase("ÑANDÚ ÇÀÉÍÓÚÜ"), "ñandú çàéíóúü");
     EXPECT_EQ(vb::Len("Çàéíóú"), 6);
     const std::string s = "Añoçé";  // five characters, eight bytes
-    EXPECT_EQ(vb::Left(s, 2) + "|" + vb::Left(s, 9) + "|" + vb::Right(s, 2), "Añ|Añoçé|çé");
-    EXPECT_EQ(vb::Mid(s, 2, 3) + "|" + vb::Mid(s, 5, 10) + "|" + vb::Mid(s, 6), "ñoç|é|");
+    EXPECT_EQ(vb::Left(s, 2), "Añ");
+    EXPECT_EQ(vb::Left(s, 9), "Añoçé");
+    EXPECT_EQ(vb::Right(s, 2), "çé");
+    EXPECT_EQ(vb::Mid(s, 2, 3), "ñoç");
+    EXPECT_EQ(vb::Mid(s, 5, 10), "é");
+    EXPECT_EQ(vb::Mid(s, 6), "");
     EXPECT_EQ(vb::Trim("  Ñ a  "), "Ñ a");
 }
 

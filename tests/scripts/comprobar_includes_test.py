@@ -5,8 +5,9 @@ import importlib.util
 import pathlib
 import subprocess
 import sys
-import tempfile
 import unittest
+
+from temporal import carpeta_temporal
 
 RAIZ = pathlib.Path(__file__).resolve().parent.parent.parent
 COMPROBADOR = RAIZ / "scripts" / "comprobar_includes.py"
@@ -38,7 +39,7 @@ def reportados(raiz):
 class ComprobarIncludes(unittest.TestCase):
     def arbol(self, fichero, lineas):
         """A small tree with the common headers and one more file holding the given lines."""
-        carpeta = tempfile.TemporaryDirectory()
+        carpeta = carpeta_temporal()
         self.addCleanup(carpeta.cleanup)
         raiz = pathlib.Path(carpeta.name)
         for ruta in CABECERAS + (fichero,):

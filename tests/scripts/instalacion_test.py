@@ -7,8 +7,9 @@ import pathlib
 import sqlite3
 import subprocess
 import sys
-import tempfile
 import unittest
+
+from temporal import carpeta_temporal
 
 CMAKE, CONSTRUCCION = sys.argv[1], pathlib.Path(sys.argv[2])
 LIBRERIAS = ("libBrunsel.so", "libGarobelLib.so", "libPlataforma.so")
@@ -29,7 +30,7 @@ def resueltas(programa):
 
 class Instalacion(unittest.TestCase):
     def setUp(self):
-        self._temporal = tempfile.TemporaryDirectory()
+        self._temporal = carpeta_temporal()
         self.carpeta = pathlib.Path(self._temporal.name) / "Oxalde"
         self.addCleanup(self._temporal.cleanup)
 
@@ -39,6 +40,8 @@ class Instalacion(unittest.TestCase):
         for archivo in ("Cliente/Oxalde", "Tablas/731_2Lec.mdb", "Tablas/731_2Mod.mdb",
                         "Cliente/Ayuda/Ayuda.chm", "Cliente/Ayuda/Laguntza.chm"):
             self.assertTrue((self.carpeta / archivo).exists(), archivo)
+        # Ready for a backup brought from another machine, before the first backup here.
+        self.assertEqual(list((self.carpeta / "Cliente/backups").iterdir()), [])
         # The build folder out of reach: every library of its own the program loads (the
         # library's own dependencies too) comes from its folder, and none names the build folder.
         cargadas = resueltas(cliente / "Oxalde")
@@ -58,7 +61,6 @@ class Instalacion(unittest.TestCase):
             fecha = bd.execute("SELECT T08_FECHAMAX FROM T08_GENERAL").fetchone()
             bd.execute("UPDATE T08_GENERAL SET T08_FECHAMAX = 20991231")
         copia = self.carpeta / "Cliente/backups/7312Mod_Bak.mdb"
-        copia.parent.mkdir()
         copia.write_bytes(mod.read_bytes())
         datos = {ruta: ruta.read_bytes() for ruta in (mod, copia)}
 

@@ -1,16 +1,21 @@
 #!/usr/bin/env python3
 """The summary the test run ends with: the passes of ctest as .ci/run counts them (.ci/resumen.sh)
 and the line of a fuzz target, or its fault shown (tests/fuzz/correr_objetivo.sh), on stand-ins
-for ctest and for a fuzzer."""
+for ctest and for a fuzzer; what a run cut short leaves behind.
+
+Run by ctest with a test program as argument, whose start removes what a killed run left."""
 import os
 import pathlib
 import shlex
 import signal
 import subprocess
-import tempfile
+import sys
 import unittest
 
+from temporal import carpeta_temporal
+
 RAIZ = pathlib.Path(__file__).resolve().parent.parent.parent
+PROGRAMA_DE_PRUEBAS = sys.argv[1]
 
 # What ctest prints, and how it ends, in each case.
 CTEST_BIEN = ('echo "1/7 Test #1: cliente.Editor731 ....   Passed"; echo; '
@@ -44,14 +49,18 @@ def pasadas(*pasos):
     return ejecutar(guion_de(*pasos))
 
 
-def interrumpida(guion, senal, al_grupo):
+def interrumpida(guion, senal, al_grupo, entorno=None):
     """Runs the script, and once it printed "started" sends SIGNAL to its process group (Ctrl+C, a time
     limit) or to the shell alone."""
-    with subprocess.Popen(["bash", "-c", CABECERA + guion], cwd=RAIZ,
+    with subprocess.Popen(["bash", "-c", CABECERA + guion], cwd=RAIZ, env=entorno,
                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, start_new_session=True,
                           preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL)) as proceso:
-        antes = "".join(iter(proceso.stdout.readline, "started\n"))
-        (os.killpg if al_grupo else os.kill)(proceso.pid, senal)
+        antes = ""
+        for linea in iter(proceso.stdout.readline, ""):  # a script that ends first is not signalled
+            if linea == "started\n":
+                (os.killpg if al_grupo else os.kill)(proceso.pid, senal)
+                break
+            antes += linea
         return proceso.wait(), antes + proceso.stdout.read()
 
 
@@ -95,8 +104,28 @@ class Resumen(unittest.TestCase):
                         self.assertNotIn("build-clang/", resumen)
                         self.assertEqual(estado, 128 + senal)
 
+    def test_a_run_cut_short_leaves_nothing_the_next_test_run_does_not_remove(self):
+        with carpeta_temporal() as temporal:
+            entorno = {clave: valor for clave, valor in os.environ.items() if not clave.startswith("OXALDE_")}
+            entorno["TMPDIR"] = temporal
+            # The run's folder, with a private temporary folder and one a test left read-only.
+            guion = 'mkdir -p -m 0500 "$temporal/tmp/solo"\necho started; sleep 5\n'
+            for senal in (signal.SIGINT, signal.SIGTERM):
+                with self.subTest(senal=senal.name):
+                    estado, salida = interrumpida(guion, senal, True, entorno)
+                    self.assertEqual(estado, 128 + senal, salida)
+                    self.assertEqual(os.listdir(temporal), [])
+            # Killed outright, the run and a script test that had a folder of its own.
+            interrumpida(guion, signal.SIGKILL, True, entorno)
+            subprocess.run([sys.executable, "-c", "import os, signal; from temporal import carpeta_temporal\n"
+                            "carpeta = carpeta_temporal()\nos.kill(os.getpid(), signal.SIGKILL)"],
+                           cwd=pathlib.Path(__file__).parent, env=entorno, check=False)
+            self.assertEqual(len(os.listdir(temporal)), 2)
+            subprocess.run([PROGRAMA_DE_PRUEBAS, "--gtest_filter=-*"], env=entorno, capture_output=True, check=True)
+            self.assertEqual(os.listdir(temporal), [])
+
     def test_a_fuzz_target_that_finds_nothing_is_one_line_of_the_summary(self):
-        with tempfile.TemporaryDirectory() as carpeta:
+        with carpeta_temporal() as carpeta:
             registro = pathlib.Path(carpeta) / "importacion.log"
             hecho = ejecutar(objetivo(registro, FUZZ_BIEN) + ' | tee "$registro"\nresumir "Fuzz target "\n')
             self.assertEqual(hecho.returncode, 0, hecho.stdout + hecho.stderr)
@@ -106,7 +135,7 @@ class Resumen(unittest.TestCase):
         self.assertEqual(hecho.stderr, "")
 
     def test_a_fuzz_target_that_fails_shows_its_fault_and_fails(self):
-        with tempfile.TemporaryDirectory() as carpeta:
+        with carpeta_temporal() as carpeta:
             registro = pathlib.Path(carpeta) / "importacion.log"
             hecho = ejecutar('paso="running the fuzz targets"\n' + objetivo(registro, FUZZ_MAL) + "\n")
         self.assertNotEqual(hecho.returncode, 0)
@@ -120,4 +149,4 @@ class Resumen(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    unittest.main(argv=sys.argv[:1])

@@ -34,20 +34,24 @@ TEST_F(DatosGeneral, ListasDeCodigosConSuForma) {
     vb::Variant vias = Lista(kVias, "Select T07_CODIGO, T07_CAS From T07_SIGLASVIA ORDER BY T07_CAS");
     ASSERT_EQ(vias.UBound(1), 1);
     ASSERT_EQ(vias.UBound(2), 16);  // 17 street types, rows from 0
-    EXPECT_EQ(vias(0, 0).CStr() + "|" + vias(1, 0).CStr(), "AL|ALAMEDA");
+    EXPECT_EQ(vias(0, 0).CStr(), "AL");
+    EXPECT_EQ(vias(1, 0).CStr(), "ALAMEDA");
 
     // Province keys with their prefix and no leading zeros, names in capitals.
     SqlLec("INSERT INTO T05_PROVINCIAS VALUES (53, 'Ñandúa de abajo', 'Ñandua behekoa')");
     vb::Variant prov = Lista(kProvincias, "Select T05_PRO_ID, T05_PRO_EUS From T05_PROVINCIAS ORDER BY T05_PRO_ID");
     EXPECT_EQ(prov.UBound(2), 52);
-    EXPECT_EQ(prov(0, 19).CStr() + "|" + prov(1, 19).CStr(), "c20|KELMORIA");
-    EXPECT_EQ(prov(0, 52).CStr() + "|" + prov(1, 52).CStr(), "c53|ÑANDUA BEHEKOA");
+    EXPECT_EQ(prov(0, 19).CStr(), "c20");
+    EXPECT_EQ(prov(1, 19).CStr(), "KELMORIA");
+    EXPECT_EQ(prov(0, 52).CStr(), "c53");
+    EXPECT_EQ(prov(1, 52).CStr(), "ÑANDUA BEHEKOA");
 
     // Municipality names as stored.
     SqlLec("UPDATE T06_MUNICIPIOS SET T06_NOMMUN = 'Abeltzarra Txikia' WHERE T06_CODMUN = 427");
     vb::Variant mun = Lista(kMunicipios, "Select T06_CODMUN, T06_NOMMUN From T06_MUNICIPIOS ORDER BY T06_NOMMUN");
     EXPECT_EQ(mun.UBound(2), 59);
-    EXPECT_EQ(mun(0, 0).CStr() + "|" + mun(1, 0).CStr(), "c427|Abeltzarra Txikia");
+    EXPECT_EQ(mun(0, 0).CStr(), "c427");
+    EXPECT_EQ(mun(1, 0).CStr(), "Abeltzarra Txikia");
     EXPECT_FALSE(BaseAbierta());
 
     SqlLec("DELETE FROM T05_PROVINCIAS; DELETE FROM T06_MUNICIPIOS; DELETE FROM T07_SIGLASVIA");

@@ -271,7 +271,12 @@ TEST(Comprobaciones, EjerPerValidosIncluyeAmbosLimitesYNoAbreBase) {
         {20120101, 20121231, "T", 20130101, false}};
     for (const auto& [minimo, maximo, modo, fecha, valido] : casos) {
         auto b = vb::Variant::Array1(0, 5);
-        b(0) = "2012", b(1) = "3T", b(2) = minimo, b(3) = maximo, b(4) = modo, b(5) = fecha;
+        b(0) = "2012";
+        b(1) = "3T";
+        b(2) = minimo;
+        b(3) = maximo;
+        b(4) = modo;
+        b(5) = fecha;
         EXPECT_EQ(sinRuta->EjerPerValidos(b), valido) << minimo << " " << maximo << " " << modo << " " << fecha;
     }
     auto corto = vb::Variant::Array1(0, 4);
@@ -281,8 +286,15 @@ TEST(Comprobaciones, EjerPerValidosIncluyeAmbosLimitesYNoAbreBase) {
 TEST_F(Declaraciones, ValidarDatosComunesVeElDuplicado) {
     Guardar("731", BufferGuardar("731", 0, 1));
     auto b = vb::Variant::Array1(0, 8);
-    b(0) = vb::Integer(2012), b(1) = "3T", b(2) = vb::Long(20120930), b(3) = vb::Long(20100101);
-    b(4) = vb::Long(20201231), b(5) = "731", b(6) = vb::Long(1), b(7) = "P", b(8) = "1";
+    b(0) = vb::Integer(2012);
+    b(1) = "3T";
+    b(2) = vb::Long(20120930);
+    b(3) = vb::Long(20100101);
+    b(4) = vb::Long(20201231);
+    b(5) = "731";
+    b(6) = vb::Long(1);
+    b(7) = "P";
+    b(8) = "1";
     EXPECT_EQ(servicio->ValidarDatosComunes(b), 7);
     b(5) = "732";
     EXPECT_EQ(servicio->ValidarDatosComunes(b), 0);
@@ -296,17 +308,55 @@ TEST_F(Declaraciones, ValidarDatos731Y732LeenSusCasillas) {
     bool preven = false;
     std::string fecha = "20120930";
     Recorrer([&] { return lec->ValidarDatos731(b, preven, fecha); },
-             {{[&] { b(0) = "T"; }, 1}, {[&] { b(0) = "P"; }, 18},  // no acquirer; nothing to refund
-              {[&] { b(19) = 100.0, b(21) = 10000.0; }, 19},       // IVADEV2, BASE16 with no quota
-              {[&] { b(22) = 1800.0, b(23) = 10000.0; }, 20},      // CUOTA16, BASE7 with no quota
-              {[&] { b(24) = 800.0; }, 21},                        // CUOTA7; the empty account (slot 20)
-              {[&] { fecha = "20100331"; }, 0}});                  // before accounts were asked for
+             {
+                 // no acquirer; nothing to refund
+                 {[&] { b(0) = "T"; }, 1},
+                 {[&] { b(0) = "P"; }, 18},
+                 // IVADEV2, BASE16 with no quota
+                 {[&] {
+                      b(19) = 100.0;
+                      b(21) = 10000.0;
+                  },
+                  19},
+                 // CUOTA16, BASE7 with no quota
+                 {[&] {
+                      b(22) = 1800.0;
+                      b(23) = 10000.0;
+                  },
+                  20},
+                 // CUOTA7; the empty account (slot 20)
+                 {[&] { b(24) = 800.0; }, 21},
+                 // before accounts were asked for
+                 {[&] { fecha = "20100331"; }, 0},
+             });
     EXPECT_FALSE(BaseAbierta());
     Recorrer([&] { return lec->ValidarDatos732(c, fecha); },
-             {{[&] { c(0) = "P"; }, 9}, {[&] { c(13) = "X"; }, 4},  // no event; HECHO1 but no tax situation
-              {[&] { c(9) = "X", c(30) = 50.0, c(33) = 100.0; }, 23},  // SITTIB3; BASE16 below BAEQ4
-              {[&] { c(33) = 0.0, c(34) = 100.0; }, 27}, {[&] { c(34) = 0.0; }, 26},  // BAEQ175; no total
-              {[&] { c(37) = 1000.0, fecha = "20120930"; }, 31}, {[&] { c(38) = 9.0; }, 0}});  // TOTAL; CUOTA16
+             {
+                 // no event; HECHO1 but no tax situation
+                 {[&] { c(0) = "P"; }, 9},
+                 {[&] { c(13) = "X"; }, 4},
+                 // SITTIB3; BASE16 below BAEQ4
+                 {[&] {
+                      c(9) = "X";
+                      c(30) = 50.0;
+                      c(33) = 100.0;
+                  },
+                  23},
+                 // BAEQ175; no total
+                 {[&] {
+                      c(33) = 0.0;
+                      c(34) = 100.0;
+                  },
+                  27},
+                 {[&] { c(34) = 0.0; }, 26},
+                 // TOTAL; CUOTA16
+                 {[&] {
+                      c(37) = 1000.0;
+                      fecha = "20120930";
+                  },
+                  31},
+                 {[&] { c(38) = 9.0; }, 0},
+             });
     auto corto731 = vb::Variant::Array1(0, 23), corto732 = vb::Variant::Array1(0, 40);
     EXPECT_EQ(NumeroDeError([&] { lec->ValidarDatos731(corto731, preven, fecha); }), vb::errSubindice);
     EXPECT_EQ(NumeroDeError([&] { lec->ValidarDatos732(corto732, fecha); }), vb::errSubindice);

@@ -238,7 +238,8 @@ TEST_F(Declarantes, GuardarNuevoOExistenteConNifPropioOAjeno) {
 TEST_F(Declarantes, ModificarConservaLosContadoresGuardados) {
     Alta(1, "11111111H", "UNO", 20, 79, "", 3, 1);
     vb::Variant b = Buffer(1, "11111111H", "UNO BIS");
-    b(15) = "0", b(16) = "7";
+    b(15) = "0";
+    b(16) = "7";
     EXPECT_EQ(Servicio()->GuardarDeclarante(b), 0);
     EXPECT_EQ(Lectura(bd.Mod()).Valor("SELECT T01_NOMBRE || ',' || CAST(T01_NUM731 AS INT) || ',' || "
                                       "CAST(T01_NUM732 AS INT) FROM T01_DECLARANTES").CStr(),

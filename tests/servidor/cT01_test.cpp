@@ -68,7 +68,8 @@ TEST_F(TablaT01, ExisteYDniDuplicado) {
     for (auto [csco, nif, existe, duplicado] :
          {std::tuple{clave, "12345678z", true, false}, {clave, "B1234567X", false, true}, {0, "12345678Z", false, true},
           {0, "O'Brien", false, false}}) {
-        t.KeyT01_CSCO(csco), t.datT01_DNI(nif);
+        t.KeyT01_CSCO(csco);
+        t.datT01_DNI(nif);
         EXPECT_EQ(t.Existe(), existe) << csco << nif;
         EXPECT_EQ(t.DniDuplicado(), duplicado) << csco << nif;
     }

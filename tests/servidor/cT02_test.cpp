@@ -10,8 +10,14 @@ protected:
     static void Rellenar(cT02& t, vb::Long csco, vb::Long fecha, const std::string& modelo = "731",
                          const std::string& modo = "P", const std::string& letra = "1", vb::Integer ejercicio = 2012,
                          const std::string& periodo = "3T", vb::Byte tipologia = 1) {
-        t.datT02_CSCO(csco), t.datT02_MODELO(modelo), t.datT02_LETRADNI(letra), t.datT02_MODO(modo);
-        t.datT02_FECHA(fecha), t.datT02_EJERCICIO(ejercicio), t.datT02_PERIODO(periodo), t.datT02_TIPOLOGIA(tipologia);
+        t.datT02_CSCO(csco);
+        t.datT02_MODELO(modelo);
+        t.datT02_LETRADNI(letra);
+        t.datT02_MODO(modo);
+        t.datT02_FECHA(fecha);
+        t.datT02_EJERCICIO(ejercicio);
+        t.datT02_PERIODO(periodo);
+        t.datT02_TIPOLOGIA(tipologia);
     }
     static vb::Long Alta(vb::Long csco, vb::Long fecha) {
         cT02 t;

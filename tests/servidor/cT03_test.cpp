@@ -15,7 +15,9 @@ struct CuentaFalsa : GarobelLib::cMiscelaneos {
     std::string cuenta;
     vb::Variant bancos;
     bool validarIbanYCta(const vb::Variant& b, std::string& c, bool o1, bool o2) override {
-        ++llamadas, bancos = b, cuenta = c;
+        ++llamadas;
+        bancos = b;
+        cuenta = c;
         EXPECT_FALSE(o1 || o2);
         return respuesta;
     }
@@ -57,7 +59,11 @@ TEST_F(ChequeoT03, TrimestralYVentanaDe2012) {
     t.datT03_TMEDIO("V");  // transport data play no part
     EXPECT_EQ(Codigo("no es fecha"), 18);  // before any date is read
 
-    t.datT03_IVADEV2(500), t.datT03_BASE16(10000), t.datT03_CUOTA16(1799), t.datT03_BASE7(10000), t.datT03_CUOTA7(799);
+    t.datT03_IVADEV2(500);
+    t.datT03_BASE16(10000);
+    t.datT03_CUOTA16(1799);
+    t.datT03_BASE7(10000);
+    t.datT03_CUOTA7(799);
     for (const char* fuera : {"20120630", "20121001"}) EXPECT_EQ(Codigo(fuera), 0) << fuera;
     for (const char* dentro : {"20120701", "20120930"}) EXPECT_EQ(Codigo(dentro), 19) << dentro;
     t.datT03_CUOTA16(1800);
@@ -69,8 +75,12 @@ TEST_F(ChequeoT03, TrimestralYVentanaDe2012) {
 }
 
 TEST_F(ChequeoT03, CuentaDeLaDevolucionDesdeJulioDe2010) {
-    t.MODOP("T"), t.datT03_ADQNIF("X1234567L"), t.datT03_ADQNOM("JEAN DUPONT"), t.datT03_ADQPAIS("VELDORIA");
-    t.datT03_PREADQ(2000000), t.datT03_CC("ES5812345678010123456789");
+    t.MODOP("T");
+    t.datT03_ADQNIF("X1234567L");
+    t.datT03_ADQNOM("JEAN DUPONT");
+    t.datT03_ADQPAIS("VELDORIA");
+    t.datT03_PREADQ(2000000);
+    t.datT03_CC("ES5812345678010123456789");
     t.datT03_IVASOP(-5);  // no refund: no account, but the date is still read
     EXPECT_EQ(Codigo("20120930"), 0);
     EXPECT_THROW(Codigo("mañana", false), vb::Error);

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "GarobelLib/algoritmos.h"
+#include "comun/aviso_prueba.h"
 #include "dao/esquema.h"
-#include "servicios/aviso.h"
 #include "servicios/cTraspaso.h"
 #include "servidor/utiles_prueba.h"
 
@@ -21,7 +21,9 @@ protected:
     }
     bool Ejecutar() {
         auto t = com::CreateObject<brunsel::cTraspaso>("Brunsel.cTraspaso");
-        t->mdbmod(bd.Mod()), t->mdblec(bd.Lec()), t->mdbPath(bd.Dir());
+        t->mdbmod(bd.Mod());
+        t->mdblec(bd.Lec());
+        t->mdbPath(bd.Dir());
         return t->Traspaso();
     }
     // A declaration with a few boxes that must survive the upgrade; cuenta "NULL" stores Null.
@@ -124,7 +126,8 @@ TEST_F(Traspaso, UnIbanDudosoDelComponenteNoSeGuarda) {
     com::RegistroTemporal falso("GarobelLib.cMiscelaneos", [] { return std::make_shared<IbanErroneo>(); });
     Desde("mod_cc20.sql");
     const std::string a = Cuenta("0019", "0000000001"), b = Cuenta("0019", "0000000002");
-    Declaracion(1, a), Declaracion(2, b);
+    Declaracion(1, a);
+    Declaracion(2, b);
     EXPECT_FALSE(Ejecutar());
     EXPECT_EQ(Cuentas(), (std::map<int, vb::Variant>{{1, a}, {2, b}}));
 }
@@ -185,9 +188,10 @@ TEST_F(Traspaso, LaColumnaQueNoSePuedeAnadirSeDice) {
     Sql("PRAGMA ignore_check_constraints = ON;"
         "INSERT INTO T03_731DECLA (T03_CSDE, T03_ADQNIF) VALUES (1, 'MUCHO MAS DE DOCE')");
     std::string avisos;
-    brunsel::EstablecerAvisoCritico([&](const std::string& t) { avisos += t + "\n"; });
-    EXPECT_EQ(NumeroDeError([&] { Ejecutar(); }), vb::errElementoNoEncontrado);
-    brunsel::EstablecerAvisoCritico({});
+    {
+        const prueba::AvisoCritico anotar([&](const std::string& t) { avisos += t + "\n"; });
+        EXPECT_EQ(NumeroDeError([&] { Ejecutar(); }), vb::errElementoNoEncontrado);
+    }
     EXPECT_EQ(avisos, "Se ha producido un error la creación de los campos de la tabla tDeclaraciones\n");
 }
 

@@ -58,7 +58,9 @@ protected:
     vb::Long Clave(std::string nif) { return Servicio()->ExisteContribuyente(nif); }
     vb::Integer Guardar(vb::Long csco, const std::string& nif) {
         auto b = vb::Variant::Array1(0, 16);
-        b(0) = csco, b(1) = nif, b(2) = std::string("NOMBRE");
+        b(0) = csco;
+        b(1) = nif;
+        b(2) = std::string("NOMBRE");
         return Servicio()->GuardarDeclarante(b);
     }
     // A line the import check looks up in the reference database.

@@ -86,7 +86,10 @@ public:
         actual_ = this;
         sqlite3_vfs_register(&vfs_, 1);
     }
-    ~CapaAlAbrir() { sqlite3_vfs_unregister(&vfs_), actual_ = nullptr; }
+    ~CapaAlAbrir() {
+        sqlite3_vfs_unregister(&vfs_);
+        actual_ = nullptr;
+    }
 
 private:
     sqlite3_vfs vfs_{};
@@ -161,8 +164,15 @@ inline vb::Variant BufferGuardar(const std::string& modelo, vb::Long csde, vb::L
     const auto columnas = Detalle(modelo);
     const vb::Long primera = es731 ? 10 : 9;
     auto b = vb::Variant::Array1(0, primera + static_cast<vb::Long>(columnas.size()) - 1);
-    b(0) = csde, b(1) = csco, b(2) = modelo, b(3) = "1", b(4) = "P", b(5) = fecha;
-    b(6) = static_cast<vb::Integer>(fecha / 10000), b(7) = "3T", b(8) = static_cast<vb::Byte>(es731 ? 1 : 2);
+    b(0) = csde;
+    b(1) = csco;
+    b(2) = modelo;
+    b(3) = "1";
+    b(4) = "P";
+    b(5) = fecha;
+    b(6) = static_cast<vb::Integer>(fecha / 10000);
+    b(7) = "3T";
+    b(8) = static_cast<vb::Byte>(es731 ? 1 : 2);
     for (size_t i = 0; i < columnas.size(); ++i)
         b(primera + static_cast<vb::Long>(i)) = ValorDetalle(columnas[i].tipo, static_cast<int>(i), variante);
     return b;
