@@ -19,6 +19,7 @@
 #include "compartido/columnas_lista.h"
 #include "compartido/general.h"
 #include "compartido/mensajes.h"
+#include "compartido/mostrar_error.h"
 #include "compartido/ventana_principal.h"
 #include "compartido/procedimientos.h"
 
@@ -257,7 +258,7 @@ void FrmDecLista::cmdAceptar_Click() {
                                      vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Borrado del declarante"));
         if (respuesta == vbYes) {
             cDecDatos::Instancia().CSCO(csco);
-            cDecDatos::Instancia().BorrarDeclarante();
+            if (!ConAviso(this, [] { cDecDatos::Instancia().BorrarDeclarante(); })) return;
         }
         Descargar();
         return;
