@@ -511,9 +511,10 @@ TEST_F(Bloqueo, UnGuardadoSinEscrituraSeDiceUnaVezYLaVentanaSigue) {
     // A question's box, once gone, leaves the focus nowhere: the message names the window all the same.
     const QScopedValueRollback<bool> cajaReal(cajaTomaElFoco, true);
     const auto registro = [this] {
-        return Valor("SELECT (SELECT GROUP_CONCAT(T01_CSCO || T01_DNI) FROM T01_DECLARANTES) || '/' || "
-                     "(SELECT GROUP_CONCAT(T02_CSDE) FROM T02_COMUNDECLA)")
-            .CStr();
+        const vb::Variant claves = Valor(
+            "SELECT (SELECT GROUP_CONCAT(T01_CSCO || T01_DNI) FROM T01_DECLARANTES) || "
+            "'/' || (SELECT GROUP_CONCAT(T02_CSDE) FROM T02_COMUNDECLA)");
+        return claves.CStr();
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

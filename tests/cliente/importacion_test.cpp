@@ -268,9 +268,7 @@ TEST_F(Importacion, GuardadoRechazadoYFalloDeLineaSeExplican) {
     QFile::setPermissions(mod, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     oxalde::DesplIdioma = 0;
     ASSERT_EQ(visto.size(), 4) << visto.join('\n').toStdString();
-    const struct {
-        QString leidas, incorrectas, dicho, errores;
-    } sinEscritura{visto[0], visto[1], visto[2], visto[3]};
+    const struct { QString leidas, incorrectas, dicho, errores; } sinEscritura{visto[0], visto[1], visto[2], visto[3]};
     EXPECT_EQ(sinEscritura.leidas, "0");
     EXPECT_EQ(sinEscritura.incorrectas, "0");
     EXPECT_EQ(sinEscritura.dicho, oxalde::LoadResString(oxalde::kIdMsgSinEscritura + oxalde::kDesplEuskera).arg(mod));

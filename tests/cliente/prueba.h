@@ -104,7 +104,7 @@ protected:
     std::vector<Mensaje> mensajes;
     std::vector<QString> titulos;
     int respuesta = oxalde::vbYes;  // what every message box answers
-    bool cajaTomaElFoco = false;     // each box leaves the focus nowhere once gone, as a real one does
+    bool cajaTomaElFoco = false;    // each box leaves the focus nowhere once gone, as a real one does
     RelojFalso reloj;
     QString fechaIdioma;
 
