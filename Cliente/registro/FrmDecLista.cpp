@@ -30,12 +30,13 @@ const QColor kResaltado(255, 192, 128);  // the highlighted row
 
 struct Columna {
     int cabecera;  // string id
-    int ancho;     // twips; 0 hidden
+    int ancho;     // twips, the least; 0 hidden
     FlexGrid::Alineacion alineacion;
+    const char* muestra = "";  // the widest text it shows whole
 };
 
 const Columna kColumnas[] = {
-    {9319, 0, FlexGrid::flexAlignLeftCenter},    {9320, 1100, FlexGrid::flexAlignLeftCenter},
+    {9319, 0, FlexGrid::flexAlignLeftCenter},    {9320, 1100, FlexGrid::flexAlignLeftCenter, kNifMasAncho},
     {9321, 2700, FlexGrid::flexAlignLeftCenter}, {9322, 2000, FlexGrid::flexAlignLeftCenter},
     {9323, 2000, FlexGrid::flexAlignLeftCenter}, {9324, 600, FlexGrid::flexAlignRightCenter},
     {9325, 600, FlexGrid::flexAlignRightCenter},
@@ -126,7 +127,7 @@ void FrmDecLista::FormatearflxDeclarantes() {
     for (int c = 0; c < flx_->Cols(); ++c) {
         const Columna& k = kColumnas[c];
         flx_->TextMatrix(0, c, Cadena(k.cabecera));
-        flx_->ColWidth(c, k.ancho);
+        flx_->ColWidth(c, k.ancho, QString::fromLatin1(k.muestra));
         if (c > 0) flx_->ColAlignment(c, k.alineacion);
     }
 }
