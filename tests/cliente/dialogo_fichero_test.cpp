@@ -2,7 +2,6 @@
 #include <QFileSystemModel>
 #include <QKeySequence>
 #include <QLibraryInfo>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtEndian>
@@ -191,13 +190,12 @@ TEST_F(DialogoFichero, FicheroQueNoExisteEnEuskera) {
         d.show();
         auto* lista = d.findChild<QTreeView*>();
         EXPECT_TRUE(QTest::qWaitFor([&] { return lista->model()->rowCount(lista->rootIndex()) == 1; }));
-        // The file named goes before Open is pressed (another program took it away).
-        QLineEdit* nombre = d.findChild<QLineEdit*>("fileNameEdit");
-        nombre->clear();
-        QTest::keyClicks(nombre, "ez_dago.txt");
+        // The file chosen goes before Open is pressed (another program took it away).
+        const QModelIndex fichero = lista->model()->index(0, 0, lista->rootIndex());
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(fichero).center());
         QFile::remove(carpeta.filePath("ez_dago.txt"));
         usuario.start(0);
-        QTest::keyClick(nombre, Qt::Key_Return);
+        QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open), Qt::LeftButton);
         usuario.stop();
         d.reject();
         return d.result();
