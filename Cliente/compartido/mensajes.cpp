@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QTextDocument>
 
 #include "compartido/cadenas.h"
 #include "compartido/general.h"
@@ -46,8 +47,10 @@ void Traducir(Caja& caja) {
 
 // The box breaks its lines only at blanks and after slashes: a longer run (a folder's long name in
 // a path) would be cut at its edge. A zero-width space after each further character of such a
-// run lets the line break there; it shows nothing.
+// run lets the line break there; it shows nothing. Rich text, whose tags must stay whole, is left
+// as it is.
 QString PartibleEnCualquierSitio(const QString& texto) {
+    if (Qt::mightBeRichText(texto)) return texto;
     constexpr int kSinPartir = 24;  // characters of a run that always fit on a line
     QString partible;
     int seguidos = 0;
