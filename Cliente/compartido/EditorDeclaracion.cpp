@@ -197,16 +197,8 @@ void EditorDeclaracion::ConectarNumero(const FilaNumero& fila,
     });
 }
 
-bool EditorDeclaracion::Seguro(const std::function<void()>& manejador) {
-    try {
-        manejador();
-        return true;
-    } catch (...) {
-        // The record and the window stay as the failed step left them; the user can go on.
-        MostrarError(ErrorDe(std::current_exception()), this);
-        return false;
-    }
-}
+// The record and the window stay as a failed step left them; the user can go on.
+bool EditorDeclaracion::Seguro(const std::function<void()>& manejador) { return ConAviso(this, manejador); }
 
 void EditorDeclaracion::AlPulsar(QAbstractButton* boton, std::function<void()> manejador) {
     connect(boton, &QAbstractButton::clicked, this, [this, manejador] {

@@ -166,8 +166,8 @@ enum IdCadena : int {
     kIdMsgDiscoLleno = 9190,
     kIdMsgDiscoLlenoAlArrancar = 9191,
     kIdMsgDeclaracionGuardadaSinLista = 9192,
-    // The file dialog: 9260 to 9290 are the toolkit's words, in the table of their translation
-    // (compartido/textos_toolkit.cpp); then the type of an entry in its listing.
+    // The file dialog: 9260 to 9290 and 9440 to 9492 are the toolkit's words, in the table of their
+    // translation (compartido/textos_toolkit.cpp); then the type of an entry in its listing.
     kIdTipoCarpeta = 9291,
     kIdTipoEjecutable = 9292,
     kIdTipoFicheroDe = 9293,

@@ -8,6 +8,10 @@
 
 namespace oxalde {
 
+// The widest NIF a taxpayer list shows whole, its column sized by it in the list's letter: two
+// letters (a company's or a foreign resident's and the check letter) and seven digits.
+inline constexpr char kNifMasAncho[] = "WW0000000";
+
 class ColumnasDeLista : public FuenteFlex {
 public:
     // The buffer's first `columnas` columns of its first `filas` rows; a Null cell shows empty.

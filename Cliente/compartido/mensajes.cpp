@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QTextDocument>
 
 #include "compartido/cadenas.h"
 #include "compartido/general.h"
@@ -44,6 +45,23 @@ void Traducir(Caja& caja) {
             b->setText(Cadena(t.id));
 }
 
+// The box breaks its lines only at blanks and after slashes: a longer run (a folder's long name in
+// a path) would be cut at its edge. A zero-width space after each further character of such a
+// run lets the line break there; it shows nothing. Rich text, whose tags must stay whole, is left
+// as it is.
+QString PartibleEnCualquierSitio(const QString& texto) {
+    if (Qt::mightBeRichText(texto)) return texto;
+    constexpr int kSinPartir = 24;  // characters of a run that always fit on a line
+    QString partible;
+    int seguidos = 0;
+    for (const QChar c : texto) {
+        partible += c;
+        seguidos = c.isSpace() || c == u'/' || c == u'\\' ? 0 : seguidos + 1;
+        if (seguidos > kSinPartir && !c.isHighSurrogate()) partible += QChar(0x200B);
+    }
+    return partible;
+}
+
 }  // namespace
 
 void TraducirBotones(QMessageBox& caja) { Traducir(caja); }
@@ -55,8 +73,8 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo, QWidget* due
     if (respondedor()) return respondedor()(texto, estilo, titulo);
     // The box stands over the window that asks, which is active again once it closes.
     const VentanaQueAbre abridor(dueno);
-    QMessageBox caja(Icono(estilo), titulo.isEmpty() ? QApplication::applicationName() : titulo, texto,
-                     QMessageBox::NoButton, abridor.Ventana());
+    QMessageBox caja(Icono(estilo), titulo.isEmpty() ? QApplication::applicationName() : titulo,
+                     PartibleEnCualquierSitio(texto), QMessageBox::NoButton, abridor.Ventana());
     struct Par {
         QMessageBox::StandardButton boton;
         int respuesta;

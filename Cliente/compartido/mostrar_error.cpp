@@ -68,4 +68,14 @@ void MostrarError(const vb::Error& error, QObject* origen) {
     MsgBox(texto, vbCritical, titulo, ventana);
 }
 
+bool ConAviso(QObject* origen, const std::function<void()>& paso) {
+    try {
+        paso();
+        return true;
+    } catch (...) {
+        MostrarError(ErrorDe(std::current_exception()), origen);
+        return false;
+    }
+}
+
 }  // namespace oxalde

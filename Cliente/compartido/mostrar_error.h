@@ -2,6 +2,7 @@
 // An error as the user is shown it: what a caught exception stands for, and the message box.
 #include <QString>
 #include <exception>
+#include <functional>
 #include <utility>
 
 class QObject;
@@ -47,5 +48,8 @@ void RestaurarCursor();
 // box stands over the window of `origen` (the control or window whose action failed) under its
 // caption.
 void MostrarError(const vb::Error& error, QObject* origen = nullptr);
+// Runs `paso`; what it raises is shown by MostrarError over `origen`'s window. After a question
+// the focus is nowhere, so the window is named rather than looked for. False when it failed.
+bool ConAviso(QObject* origen, const std::function<void()>& paso);
 
 }  // namespace oxalde

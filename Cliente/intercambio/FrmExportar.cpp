@@ -32,9 +32,10 @@ const QColor kResaltado{0xFF, 0xC0, 0x80};  // &H80C0FF
 // The grids' columns: the hidden code, the NIF and the name.
 struct Columna {
     int cabecera;  // string id
-    int ancho;
+    int ancho;     // twips, the least
+    const char* muestra = "";  // the widest text it shows whole
 };
-constexpr Columna kColumnas[3] = {{9146, 0}, {9147, 1100}, {9148, 2500}};
+constexpr Columna kColumnas[3] = {{9146, 0}, {9147, 1100, kNifMasAncho}, {9148, 2500}};
 
 // The taxpayer code in column 0 of a grid row, or nothing when the cell holds no number.
 std::optional<qint32> Codigo(const FlexGrid* grid, int fila) {
@@ -273,6 +274,18 @@ void FrmExportar::Anadir_captions() {
         for (int c = 0; c < 3; ++c) grid->TextMatrix(0, c, Cadena(kColumnas[c].cabecera));
 }
 
+// Accept and Cancel side by side in their frame, each at its given width as the least and wide
+// enough for its caption and picture in the letter in use.
+void FrmExportar::ColocarBotones() {
+    int x = TwipsAPixeles(this, 30);
+    for (QPushButton* boton : {cmdAceptar_, cmdCancelar_}) {
+        const int ancho = std::max(TwipsAPixeles(this, 1275), boton->sizeHint().width());
+        boton->setGeometry(x, boton->y(), ancho, boton->height());
+        x += ancho + TwipsAPixeles(this, 225);
+    }
+    fraBotones_->resize(cmdCancelar_->geometry().right() + 1 + TwipsAPixeles(this, 90), fraBotones_->height());
+}
+
 void FrmExportar::FormatearGrids() {
     for (FlexGrid* grid : {flxDeclaraciones_, FlxSeleccionados_}) {
         grid->Rows(2);
@@ -280,9 +293,9 @@ void FrmExportar::FormatearGrids() {
         int ancho = 0;
         for (int c = 0; c < 3; ++c) {
             grid->TextMatrix(0, c, Cadena(kColumnas[c].cabecera));
-            grid->ColWidth(c, kColumnas[c].ancho);
+            grid->ColWidth(c, kColumnas[c].ancho, QString::fromLatin1(kColumnas[c].muestra));
             if (c > 0) grid->ColAlignment(c, FlexGrid::flexAlignLeftCenter);
-            ancho += kColumnas[c].ancho;
+            ancho += grid->ColWidth(c);
         }
         grid->resize(TwipsAPixeles(grid, ancho + 270), grid->height());
     }
@@ -393,6 +406,7 @@ void FrmExportar::PresentaBotones() {
     cmdCancelar_->setEnabled(true);
     cmdAceptar_->setIcon(QIcon(ImgBotones(elegidos ? 11 : 12)));
     cmdCancelar_->setIcon(QIcon(ImgBotones(9)));
+    ColocarBotones();
 }
 
 // Commands.

@@ -86,6 +86,7 @@ private:
     void InicializarExportacion();
     void LimpiarGrids();
     void FormatearGrids();
+    void ColocarBotones();
     void CargarTablaContribuyentes(std::shared_ptr<const vb::Variant> lista, vb::Long filas);
     void ExportarFichero(const QString& ruta);
     void Conectar();

@@ -181,7 +181,11 @@ void frmimport::Terminar(const ResultadoImportacion& r) {
     if (!r.falloErrores.isEmpty())
         MsgBox(QStringLiteral("ERROR Nº: %1: ").arg(vb::errAccesoArchivo) + r.ficheroErrores + QStringLiteral(": ") +
                r.falloErrores);
-    if (const auto m = MensajeFinal(r.contadores))
+    // A register that may not be written stopped the import: that, naming it, is what the user
+    // needs to know, not a count of lines that were never wrong.
+    if (r.sinEscritura)
+        MostrarError(*r.sinEscritura, this);
+    else if (const auto m = MensajeFinal(r.contadores))
         MsgBox(m->texto, m->estilo, m->tituloVentana ? windowTitle() : QString());
 }
 

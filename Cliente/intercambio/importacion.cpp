@@ -10,7 +10,7 @@
 
 #include <cerrno>
 #include <exception>
-#include <utility>
+#include <optional>
 
 #include "intercambio/clase_fichero.h"
 #include "intercambio/errores_importacion.h"
@@ -114,12 +114,22 @@ public:
 
     ContadoresImportacion c;
 
+    // The refusal of a register that may not be written: no line is saved from then on, so the
+    // import stops there; that line and the rest are neither read nor wrong.
+    std::optional<vb::Error> sinEscritura;
+
     void Linea(const QByteArray& bytes) {
         const qint32 n = ++c.total;
         try {
             if (!Procesar(n, QString::fromStdString(vb::AnsiAUtf8(bytes.toStdString())))) ++c.incorrectos;
         } catch (...) {
-            Fallo(n, ErrorDe(std::current_exception()));
+            const vb::Error e = ErrorDe(std::current_exception());
+            if (ClaseMotorDe(e) == ClaseMotor::SoloLectura) {
+                sinEscritura = e;
+                --c.total;
+                return;
+            }
+            Escribir(LineaErrorFallo(n, e.Number(), DescripcionFallo(e)));
             ++c.incorrectos;
         }
     }
@@ -139,14 +149,6 @@ private:
     bool automatico_;
     PreguntaSustitucion& pregunta_;
     QFile& errores_;
-    bool sinEscrituraDicho_ = false;
-
-    // A register that may not be written refuses every save alike: that is said once, in the
-    // user's words, on the first line it refused.
-    void Fallo(qint32 n, const vb::Error& e) {
-        if (ClaseMotorDe(e) == ClaseMotor::SoloLectura && std::exchange(sinEscrituraDicho_, true)) return;
-        Escribir(LineaErrorFallo(n, e.Number(), DescripcionFallo(e)));
-    }
 
     // False when the line is wrong (its error lines written).
     bool Procesar(qint32 n, const QString& linea) {
@@ -238,12 +240,13 @@ ResultadoImportacion ImportarFichero(const QString& ruta, bool automatico, Pregu
     // Only a line's first kAnchoLinea characters are used (one byte each in the file's code
     // page): the rest of a longer line, however long, is read past and never kept or converted.
     LectorLineas lector(entrada, kAnchoLinea);
-    for (QByteArray linea; lector.Siguiente(linea);) importador.Linea(linea);
+    for (QByteArray linea; !importador.sinEscritura && lector.Siguiente(linea);) importador.Linea(linea);
     if (importador.c.incorrectos > 0)
         for (const QString& l : LeyendaFormato()) importador.Escribir(l);
     errores.close();
     resultado.contadores = importador.c;
     resultado.falloErrores = importador.falloErrores;
+    resultado.sinEscritura = importador.sinEscritura;
     return resultado;
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "vb/error.h"
+
 namespace oxalde {
 
 // The replace-or-keep question for a NIF that is registered already.
@@ -29,6 +31,9 @@ struct ResultadoImportacion {
     ContadoresImportacion contadores;
     QString ficheroErrores;  // the path written
     QString falloErrores;    // the system's account when the error file could not be written whole
+    // The register refused a save as one that may not be written: the import stopped before the
+    // line it refused, which the counters leave out.
+    std::optional<vb::Error> sinEscritura;
 };
 
 // The error file that goes with an imported file.

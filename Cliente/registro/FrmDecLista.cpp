@@ -19,6 +19,7 @@
 #include "compartido/columnas_lista.h"
 #include "compartido/general.h"
 #include "compartido/mensajes.h"
+#include "compartido/mostrar_error.h"
 #include "compartido/ventana_principal.h"
 #include "compartido/procedimientos.h"
 
@@ -29,12 +30,13 @@ const QColor kResaltado(255, 192, 128);  // the highlighted row
 
 struct Columna {
     int cabecera;  // string id
-    int ancho;     // twips; 0 hidden
+    int ancho;     // twips, the least; 0 hidden
     FlexGrid::Alineacion alineacion;
+    const char* muestra = "";  // the widest text it shows whole
 };
 
 const Columna kColumnas[] = {
-    {9319, 0, FlexGrid::flexAlignLeftCenter},    {9320, 1100, FlexGrid::flexAlignLeftCenter},
+    {9319, 0, FlexGrid::flexAlignLeftCenter},    {9320, 1100, FlexGrid::flexAlignLeftCenter, kNifMasAncho},
     {9321, 2700, FlexGrid::flexAlignLeftCenter}, {9322, 2000, FlexGrid::flexAlignLeftCenter},
     {9323, 2000, FlexGrid::flexAlignLeftCenter}, {9324, 600, FlexGrid::flexAlignRightCenter},
     {9325, 600, FlexGrid::flexAlignRightCenter},
@@ -125,7 +127,7 @@ void FrmDecLista::FormatearflxDeclarantes() {
     for (int c = 0; c < flx_->Cols(); ++c) {
         const Columna& k = kColumnas[c];
         flx_->TextMatrix(0, c, Cadena(k.cabecera));
-        flx_->ColWidth(c, k.ancho);
+        flx_->ColWidth(c, k.ancho, QString::fromLatin1(k.muestra));
         if (c > 0) flx_->ColAlignment(c, k.alineacion);
     }
 }
@@ -257,7 +259,7 @@ void FrmDecLista::cmdAceptar_Click() {
                                      vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Borrado del declarante"));
         if (respuesta == vbYes) {
             cDecDatos::Instancia().CSCO(csco);
-            cDecDatos::Instancia().BorrarDeclarante();
+            if (!ConAviso(this, [] { cDecDatos::Instancia().BorrarDeclarante(); })) return;
         }
         Descargar();
         return;

@@ -28,6 +28,7 @@
 #include "compartido/cFecha.h"
 #include "compartido/cadenas.h"
 #include "compartido/general.h"
+#include "compartido/mostrar_error.h"
 #include "compartido/procedimientos.h"
 
 namespace oxalde {
@@ -341,7 +342,7 @@ void FrmDecResumen::cmdEliminar_Click() {
         flxDeclaraciones_->setFocus();
         return;
     }
-    EliminarDeclaracion(Resumen().CSDE(), f[colModelo].trimmed());
+    if (!ConAviso(this, [&] { EliminarDeclaracion(Resumen().CSDE(), f[colModelo].trimmed()); })) return;
     PresentaDatos();
     PresentaBotones();
 }

@@ -253,6 +253,14 @@ void FlexGrid::ColWidth(int columna, int twips) {
     if (twips > 0) setColumnWidth(columna, Pixeles(twips));
 }
 
+void FlexGrid::ColWidth(int columna, int twips, const QString& texto) {
+    ColWidth(columna, twips);
+    if (twips <= 0) return;
+    // The text between the cell's two margins, and the grid line at its right.
+    const int necesario = fontMetrics().horizontalAdvance(texto) + 2 * MargenCelda(this) + (showGrid() ? 1 : 0);
+    if (columnWidth(columna) < necesario) setColumnWidth(columna, necesario);
+}
+
 void FlexGrid::ColAlignment(int columna, Alineacion alineacion) {
     Comprobar(0, columna);
     static const int kQt[] = {0, Qt::AlignLeft, 0, 0, Qt::AlignHCenter, 0, 0, Qt::AlignRight};

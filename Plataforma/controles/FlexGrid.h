@@ -63,6 +63,9 @@ public:
     // Column width in twips; 0 hides the column.
     int ColWidth(int columna) const;
     void ColWidth(int columna, int twips);
+    // As above, the width given being the least: wider where `texto` would not show whole in the
+    // grid's letter, as a width in twips measured for another letter would not.
+    void ColWidth(int columna, int twips, const QString& texto);
     void ColAlignment(int columna, Alineacion alineacion);
     // Left edge of a column in twips, from the grid's left edge.
     int ColPos(int columna) const;

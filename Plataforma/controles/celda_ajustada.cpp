@@ -6,14 +6,18 @@
 
 namespace oxalde {
 
+int MargenCelda(const QWidget* widget) {
+    const QStyle* estilo = widget ? widget->style() : QApplication::style();
+    return estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
 void CeldaAjustada::initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const {
     QStyledItemDelegate::initStyleOption(opcion, indice);
     if (opcion->text.isEmpty() || !(opcion->displayAlignment & Qt::AlignRight)) return;
     const QWidget* widget = opcion->widget;
     const QStyle* estilo = widget ? widget->style() : QApplication::style();
-    // The style keeps a margin on each side of the text it draws in the cell.
-    const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const int ancho = estilo->subElementRect(QStyle::SE_ItemViewItemText, opcion, widget).width() - 2 * margen;
+    const int ancho =
+        estilo->subElementRect(QStyle::SE_ItemViewItemText, opcion, widget).width() - 2 * MargenCelda(widget);
     const QFont letra = LetraQueCabe(opcion->font, opcion->text, ancho, kLetraMinimaImporte);
     if (letra == opcion->font || !CabeTexto(letra, opcion->text, ancho)) return;
     opcion->font = letra;

@@ -6,6 +6,9 @@
 
 namespace oxalde {
 
+// The margin the style keeps on each side of the text it draws in a cell of `widget`.
+int MargenCelda(const QWidget* widget);
+
 class CeldaAjustada : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolBar>
 
 #include "cliente/ficheros_prueba.h"
@@ -26,6 +27,7 @@
 #include "controles/FlexGrid.h"
 #include "GarobelLib/registro.h"
 #include "impresion/FrmImOf.h"
+#include "intercambio/frmimport.h"
 #include "impresion/ImpresoraGrabadora.h"
 #include "compartido/cImOf.h"
 #include "form732/FrmDatos732.h"
@@ -682,8 +684,9 @@ TEST_F(Bloqueo, TrasVolverALaPrincipalBajoUnBloqueoElMenuMuestraElRegistro) {
 }
 
 // A register that may not be written (here no save may make its journal, as in a folder that may
-// not be written) met by a save: said once in the program's words naming the file, in the language
-// in use and under the window's caption; the window stays with what was typed.
+// not be written) met by a save, a delete or an import: said once in the program's words naming the
+// file, in the language in use and under the window's caption (also after a question, whose box
+// leaves the focus nowhere); nothing is stored and the window stays with what was typed.
 TEST_F(Bloqueo, UnGuardadoSinEscrituraSeDiceUnaVezYLaVentanaSigue) {
     Declarantes(1);
     Sql("INSERT INTO T01_DECLARANTES (T01_DNI, T01_NOMBRE, T01_DOMICILIO, T01_CODPROV, T01_CODPOS, T01_CODMUN) "
@@ -691,7 +694,8 @@ TEST_F(Bloqueo, UnGuardadoSinEscrituraSeDiceUnaVezYLaVentanaSigue) {
     const vb::Long d731 = Declaracion();
     Abrir();
     const auto declarante = [this]() -> QWidget* {
-        cDecDatos::Instancia().MODO("A"), cDecDatos::Instancia().CSCO(2);
+        cDecDatos::Instancia().MODO("A");
+        cDecDatos::Instancia().CSCO(2);
         ventana->MostrarHija(new frmDecDatos);
         auto* w = Hija<frmDecDatos>();
         for (auto [caja, texto] : {std::pair{"txtdni", "22222222J"}, {"txtnombre", "ANE"}, {"txtdomicilio", "N"},
@@ -702,18 +706,35 @@ TEST_F(Bloqueo, UnGuardadoSinEscrituraSeDiceUnaVezYLaVentanaSigue) {
     const auto editor = [this, d731]() -> QWidget* {
         auto& r = cDecResumen::Instancia();
         auto& d = cDatos731::Instancia();
-        r.Modelo("731"), r.TIPOLOGIA(1), r.CSDE(d731), r.PERIODO("4T");
-        r.FECHA(20121231), d.MODO("C"), d.MODOP("P"), d.CSDE(d731);
+        r.Modelo("731");
+        r.TIPOLOGIA(1);
+        r.CSDE(d731);
+        r.PERIODO("4T");
+        r.FECHA(20121231);
+        d.MODO("C");
+        d.MODOP("P");
+        d.CSDE(d731);
         ventana->MostrarHija(new FrmDatos731);
         Pausa();
         Teclear(Control<QLineEdit>(Hija<FrmDatos731>(), "txtbase4"), "20");
         return Hija<FrmDatos731>();
     };
     const auto resumen = [this, d731]() -> QWidget* {
-        cDecResumen::Instancia().ENTRADA("A"), cDecResumen::Instancia().CSCO(1);
+        cDecResumen::Instancia().ENTRADA("A");
+        cDecResumen::Instancia().CSCO(1);
         ventana->MostrarDeclaraciones();
         cDecResumen::Instancia().CSDE(d731);
         return Activa<FrmDecResumen>();
+    };
+    const auto lista = [this]() -> QWidget* {
+        cDecLista::Instancia().MODO("E");
+        ventana->MostrarHija(new FrmDecLista);
+        return Hija<FrmDecLista>();
+    };
+    const auto importar = [this]() -> QWidget* {
+        EXPECT_TRUE(prueba::Escribir(carpeta.filePath("Contri.txt"), prueba::LineaValida("22222222J", "ANE") + "\r\n"));
+        ventana->MostrarHija(new frmimport);
+        return Hija<frmimport>();
     };
     const struct {
         const char* caso;
@@ -726,6 +747,16 @@ TEST_F(Bloqueo, UnGuardadoSinEscrituraSeDiceUnaVezYLaVentanaSigue) {
         {"new taxpayer", 0, declarante, "cmdAceptar", "txtnombre", 0},
         {"changed 731", kDesplEuskera, editor, "cmdAceptar", "txtbase4", 0},
         {"deleted declaration", 0, resumen, "cmdEliminar", "", 1},
+        {"deleted taxpayer", kDesplEuskera, lista, "cmdAceptar", "", 1},
+        {"import", kDesplEuskera, importar, "cmdace", "", 0},
+    };
+    // A question's box, once gone, leaves the focus nowhere: the message names the window all the same.
+    const QScopedValueRollback<bool> cajaReal(cajaTomaElFoco, true);
+    const auto registro = [this] {
+        const vb::Variant claves = Valor(
+            "SELECT (SELECT GROUP_CONCAT(T01_CSCO || T01_DNI) FROM T01_DECLARANTES) || "
+            "'/' || (SELECT GROUP_CONCAT(T02_CSDE) FROM T02_COMUNDECLA)");
+        return claves.CStr();
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -738,15 +769,17 @@ TEST_F(Bloqueo, UnGuardadoSinEscrituraSeDiceUnaVezYLaVentanaSigue) {
         const QString titulo = w->windowTitle();
         mensajes.clear();
         titulos.clear();
+        const std::string antes = registro();
         CapaSinEsperas::sinEscritura = true;
         QTest::mouseClick(Control(w, c.boton), Qt::LeftButton);
         Pausa();
         CapaSinEsperas::sinEscritura = false;
+        EXPECT_EQ(registro(), antes);
         ASSERT_EQ(mensajes.size(), c.preguntas + 1);
         EXPECT_EQ(mensajes.back().texto.toStdString(),
                   LoadResString(kIdMsgSinEscritura + c.idioma).arg(QDir::toNativeSeparators(Mod())).toStdString());
         EXPECT_EQ(mensajes.back().estilo, vbExclamation);
-        EXPECT_EQ(titulos.back(), titulo);
+        EXPECT_EQ(titulos.back().toStdString(), titulo.toStdString());
         ASSERT_TRUE(w && w->isVisible());
         EXPECT_EQ(caja ? caja->text() : QString(), tenia);
         ventana->Area()->closeAllSubWindows();

@@ -1,4 +1,12 @@
 #include <QCryptographicHash>
+#include <QFileSystemModel>
+#include <QKeySequence>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtEndian>
+#include <dlfcn.h>
+#include <set>
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QFileDialog>
@@ -13,6 +21,7 @@
 #include "cliente/prueba.h"
 #include "cliente/ventana_prueba.h"
 #include "compartido/CEntrada.h"
+#include "compartido/textos_toolkit.h"
 #include "intercambio/dialogo_fichero.h"
 
 namespace {
@@ -107,6 +116,95 @@ TEST_F(DialogoFichero, EnElIdiomaYConSusColumnasEnteras) {
         for (const QString& texto : textos + cabecera + tipos)
             EXPECT_FALSE(ingles.match(texto).hasMatch()) << texto.toStdString();
     }
+}
+
+// What the toolkit's own catalogue of translations (a .qm file) translates: its contexts and texts.
+struct TextoDelToolkit {
+    QByteArray contexto;
+    QByteArray texto;
+};
+std::vector<TextoDelToolkit> Catalogo(const QByteArray& qm) {
+    const auto largo = [](const QByteArray& b, qsizetype i) { return qFromBigEndian<quint32>(b.constData() + i); };
+    QByteArray mensajes;  // the block of messages (tag 0x69), after the file's 16-byte mark
+    for (qsizetype i = 16; i + 5 <= qm.size(); i += 5 + largo(qm, i + 1))
+        if (quint8(qm[i]) == 0x69) mensajes = qm.mid(i + 5, largo(qm, i + 1));
+    std::vector<TextoDelToolkit> textos(1);
+    for (qsizetype i = 0; i + 1 < mensajes.size();) {
+        const int campo = quint8(mensajes[i++]);  // 1 ends a message; 6 its text, 7 its context
+        if (campo == 1) {
+            textos.emplace_back();
+            continue;
+        }
+        if (i + 4 > mensajes.size()) break;
+        const quint32 n = largo(mensajes, i) == 0xFFFFFFFF ? 0 : largo(mensajes, i);
+        if (campo == 6) textos.back().texto = mensajes.mid(i + 4, n);
+        if (campo == 7) textos.back().contexto = mensajes.mid(i + 4, n);
+        i += 4 + n;
+    }
+    return textos;
+}
+
+// The bytes of the toolkit's library that holds `simbolo`.
+QByteArray BibliotecaDe(const void* simbolo) {
+    Dl_info donde{};
+    EXPECT_NE(dladdr(simbolo, &donde), 0);
+    return prueba::Leer(QString::fromLocal8Bit(donde.dli_fname));
+}
+
+// Every text the toolkit gives the file dialog, its boxes, their buttons and its menus, as its own
+// catalogue lists them (those its libraries still hold; key names excepted), reads in Basque.
+TEST_F(DialogoFichero, CadaTextoQueMuestraTieneSuEuskera) {
+    QFile catalogo(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_es.qm");
+    if (!catalogo.open(QIODevice::ReadOnly)) GTEST_SKIP() << "no catalogue of the toolkit: qt6-translations-l10n";
+    const QByteArray bibliotecas =
+        BibliotecaDe(&QFileDialog::staticMetaObject) + BibliotecaDe(&QFileSystemModel::staticMetaObject);
+    const std::set<QByteArray> contextos = {"QFileDialog", "QFileSystemModel", "QPlatformTheme", "QLineEdit",
+                                            "QScrollBar"};
+    oxalde::CEntrada::Instancia().IDI("E");
+    const oxalde::TextosToolkit textos;
+    int vistos = 0;
+    for (const auto& [contexto, texto] : Catalogo(catalogo.readAll())) {
+        const bool tecla = texto.contains('+') && !QKeySequence(QString(texto), QKeySequence::PortableText).isEmpty();
+        if (!contextos.count(contexto) || !bibliotecas.contains(texto + '\0') || tecla) continue;
+        ++vistos;
+        EXPECT_FALSE(textos.translate(contexto, texto, nullptr, -1).isEmpty())
+            << contexto.data() << ": " << texto.data();
+    }
+    EXPECT_GT(vistos, 80);
+}
+
+// The box of a name that is no file, as the user meets it, in Basque.
+TEST_F(DialogoFichero, FicheroQueNoExisteEnEuskera) {
+    oxalde::CEntrada::Instancia().IDI("E");
+    ASSERT_TRUE(prueba::Escribir(carpeta.filePath("ez_dago.txt"), "x"));
+    QString aviso;
+    QStringList botones;
+    QTimer usuario;  // reads the box and closes it
+    QObject::connect(&usuario, &QTimer::timeout, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja) return;
+        aviso = caja->text();
+        for (const QAbstractButton* b : caja->buttons()) botones << b->text();
+        caja->close();
+    });
+    alModal = [&](QDialog& d) {
+        d.show();
+        auto* lista = d.findChild<QTreeView*>();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lista->model()->rowCount(lista->rootIndex()) == 1; }));
+        // The file chosen goes before Open is pressed (another program took it away).
+        const QModelIndex fichero = lista->model()->index(0, 0, lista->rootIndex());
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(fichero).center());
+        QFile::remove(carpeta.filePath("ez_dago.txt"));
+        usuario.start(0);
+        QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open), Qt::LeftButton);
+        usuario.stop();
+        d.reject();
+        return d.result();
+    };
+    EXPECT_EQ(oxalde::ElegirFichero(nullptr, {"Archivo a importar...", carpeta.path() + "/", "Contri.txt", false}), "");
+    EXPECT_EQ(aviso.toStdString(),
+              "ez_dago.txt\nEz da fitxategia aurkitu.\nEgiaztatu fitxategiaren izena zuzena dela.");
+    EXPECT_EQ(botones, QStringList{"&Ados"});
 }
 
 // Every file and folder under the folder, a file with a digest of its bytes, one a line.

@@ -9,6 +9,7 @@
 #include "cliente/ficheros_prueba.h"
 #include "cliente/modos_prueba.h"
 #include "cliente/prueba.h"
+#include "compartido/mostrar_error.h"
 #include "comun/errores.h"
 #include "intercambio/cExportar.h"
 #include "intercambio/fichero_contri.h"
@@ -247,19 +248,32 @@ TEST_F(Importacion, GuardadoRechazadoYFalloDeLineaSeExplican) {
     EXPECT_EQ(r.contadores, (ContadoresImportacion{1, 0, 1, 0, 0}));
     EXPECT_TRUE(Leer(r.ficheroErrores).startsWith("Linea 1 El DNI-CIF ya est\xE1 registrado\r\n"));
 
-    // A register that may not be written refuses every line: said once, in the user's language.
+    // A register that may not be written: the import stops at the first save, which names the
+    // file in the user's language; no line is counted (nor written) as wrong, nothing is stored.
     const QString dos = carpeta.filePath("Dos.txt"), mod = QString::fromStdString(bd.Mod());
     Escribir(dos, LineaValida("22222222J", "B") + "\r\n" + LineaValida("33333333P", "C") + "\r\n");
+    const std::string antes = Registro();
     QFile::setPermissions(mod, QFileDevice::ReadOwner);
     oxalde::DesplIdioma = oxalde::kDesplEuskera;
-    const QString visto = prueba::SinSaltarPermisos(
-        [&] { return QString::fromLatin1(Leer(oxalde::ImportarFichero(dos, true, pregunta).ficheroErrores)); });
+    // The child's answer, one field a line: lines read, lines wrong, what was said, the error file.
+    const QStringList visto = prueba::SinSaltarPermisos([&] {
+                                  const auto hecho = oxalde::ImportarFichero(dos, true, pregunta);
+                                  QStringList campos;
+                                  campos << QString::number(hecho.contadores.total);
+                                  campos << QString::number(hecho.contadores.incorrectos);
+                                  campos << (hecho.sinEscritura ? oxalde::DescripcionFallo(*hecho.sinEscritura) : "-");
+                                  campos << QString::fromLatin1(Leer(hecho.ficheroErrores));
+                                  return campos.join('\n');
+                              }).split('\n');
     QFile::setPermissions(mod, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     oxalde::DesplIdioma = 0;
-    EXPECT_TRUE(visto.startsWith("1. lerroa ERROR Nº: 3008: " +
-                                 oxalde::LoadResString(oxalde::kIdMsgSinEscritura + oxalde::kDesplEuskera).arg(mod) +
-                                 "\r\n\r\n"))
-        << visto.toStdString();
+    ASSERT_EQ(visto.size(), 4) << visto.join('\n').toStdString();
+    const struct { QString leidas, incorrectas, dicho, errores; } sinEscritura{visto[0], visto[1], visto[2], visto[3]};
+    EXPECT_EQ(sinEscritura.leidas, "0");
+    EXPECT_EQ(sinEscritura.incorrectas, "0");
+    EXPECT_EQ(sinEscritura.dicho, oxalde::LoadResString(oxalde::kIdMsgSinEscritura + oxalde::kDesplEuskera).arg(mod));
+    EXPECT_EQ(sinEscritura.errores, "");
+    EXPECT_EQ(Registro(), antes);
 
     // A failing library call: the line is wrong with the error's number and text.
     com::RegistroTemporal roto("Brunsel.cDeclarante", []() -> std::shared_ptr<com::Object> {

@@ -104,12 +104,14 @@ protected:
     std::vector<Mensaje> mensajes;
     std::vector<QString> titulos;
     int respuesta = oxalde::vbYes;  // what every message box answers
+    bool cajaTomaElFoco = false;    // each box leaves the focus nowhere once gone, as a real one does
     RelojFalso reloj;
     QString fechaIdioma;
 
     void SetUp() override {
         fechaIdioma = oxalde::cFecha::Instancia().fecidioma();
         oxalde::EstablecerRespondedor([this](const QString& texto, int estilo, const QString& titulo) {
+            if (QWidget* foco = QApplication::focusWidget(); foco && cajaTomaElFoco) foco->clearFocus();
             mensajes.push_back({texto, estilo});
             titulos.push_back(titulo);
             return respuesta;

@@ -182,6 +182,31 @@ TEST_F(Botones, MsgBoxMuestraSusBotonesTraducidos) {
     EXPECT_EQ(vistos, (QStringList{"&Bai", "&Ez", "&Utzi"}));
 }
 
+// A message naming a path with a folder's name longer than the box is wide shows it whole, wrapped
+// within the box, not cut at its edge.
+TEST_F(Botones, UnNombreDeCarpetaLargoSeParteDentroDeLaCaja) {
+    EstablecerRespondedor({});
+    const QString texto =
+        "No se puede escribir en \"/home/ane/" + QString("carpeta_sin_blancos").repeated(12) + "/Contri.txt\".";
+    QString visto;
+    int necesario = 0;
+    int ancho = 0;
+    QTimer::singleShot(0, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        const QLabel* l = caja->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(l, nullptr);
+        visto = l->text();
+        ancho = l->contentsRect().width();
+        necesario = l->fontMetrics().boundingRect(QRect(0, 0, ancho, 10000), Qt::TextWordWrap, l->text()).width();
+        caja->button(QMessageBox::Ok)->click();
+    });
+    MsgBox(texto, vbExclamation);
+    EXPECT_EQ(visto.remove(QChar(0x200B)), texto);
+    EXPECT_GT(ancho, 0);
+    EXPECT_LE(necesario, ancho);
+}
+
 // The emblem fills its square's centre and leaves the corners clear, at any size.
 TEST(Emblema, SeDibujaEnCualquierTamanoYEstaEnLasVentanas) {
     for (int lado : {16, 48, 300}) {

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QTabBar>
 #include <map>
@@ -23,6 +24,7 @@
 
 #include "cliente/ventana_prueba.h"
 #include "controles/FlexGrid.h"
+#include "controles/celda_ajustada.h"
 #include "form731/FrmDatos731.h"
 #include "form731/cDatos731.h"
 #include "form732/FrmDatos732.h"
@@ -606,6 +608,67 @@ TEST_F(Ventanas, CadaEtiquetaMuestraSuTextoEnteroEnLosDosIdiomas) {
         }
     }
     EXPECT_GT(vistas, 100);
+}
+
+// The application's letter changed while it lives, as a desktop of another letter would give.
+class LetraDelEscritorio {
+public:
+    explicit LetraDelEscritorio(const QFont& letra) { QApplication::setFont(letra); }
+    ~LetraDelEscritorio() { QApplication::setFont(antes_); }
+    LetraDelEscritorio(const LetraDelEscritorio&) = delete;
+    LetraDelEscritorio& operator=(const LetraDelEscritorio&) = delete;
+
+private:
+    const QFont antes_ = QApplication::font();
+};
+
+// The width a button needs for its caption and picture, as the style measures it: its size hint
+// without the least width the style gives any captioned button (asked with no caption).
+int AnchoDelTexto(const QPushButton& b) {
+    QStyleOptionButton opcion;
+    opcion.initFrom(&b);
+    if (b.autoDefault()) opcion.features |= QStyleOptionButton::AutoDefaultButton;
+    opcion.icon = b.icon();
+    opcion.iconSize = b.iconSize();
+    QSize contenido = b.fontMetrics().size(Qt::TextShowMnemonic, b.text());
+    if (!b.icon().isNull()) contenido.rwidth() += b.iconSize().width() + 4;
+    return b.style()->sizeFromContents(QStyle::CT_PushButton, &opcion, contenido, &b).width();
+}
+
+// Every button's caption and every text of a grid's cell shows whole in the letter in use, also a
+// NIF with a wide letter in the lists of taxpayers (their column widths were given for another).
+TEST_F(Ventanas, CadaBotonYCadaCeldaMuestranSuTextoEnteroEnLosDosIdiomas) {
+    Sql("INSERT INTO T01_DECLARANTES (T01_DNI, T01_NOMBRE) VALUES ('10000057W', 'TRES')");
+    // A desktop's letter wider than the one the widths were given for, while the test runs.
+    QFont ancha = QApplication::font();
+    ancha.setLetterSpacing(QFont::PercentageSpacing, 115);
+    const LetraDelEscritorio letra(ancha);
+    int nifs = 0;
+    for (int idioma : {0, kDesplEuskera}) {
+        DesplIdioma = idioma;
+        for (const auto& [nombre, abrir] : kVentanas) {
+            abrir(*this);
+            Delante();
+            for (const QPushButton* b : Hija()->findChildren<QPushButton*>()) {
+                if (!b->isVisible() || b->text().isEmpty()) continue;
+                EXPECT_LE(AnchoDelTexto(*b), b->width())
+                    << nombre << " " << idioma << " \"" << b->text().toStdString() << "\"";
+            }
+            for (const FlexGrid* g : Hija()->findChildren<FlexGrid*>()) {
+                for (int c = 0; c < g->Cols(); ++c) {
+                    for (int f = 1; f < g->Rows() && !g->isColumnHidden(c); ++f) {
+                        const QString texto = g->TextMatrix(f, c).trimmed();
+                        nifs += texto == "10000057W";
+                        if (g->model()->index(f - 1, c).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight) continue;
+                        EXPECT_LE(g->fontMetrics().horizontalAdvance(texto) + 2 * MargenCelda(g), g->columnWidth(c))
+                            << nombre << " " << idioma << " \"" << texto.toStdString() << "\"";
+                    }
+                }
+            }
+            CerrarTodas();
+        }
+    }
+    EXPECT_EQ(nifs, 6);  // in the two lists and the export's offered list, in both languages
 }
 
 // The keys go to the window that holds the focus, as the keyboard's do; none when no window is active.
