@@ -187,43 +187,33 @@ TEST_F(Copia, UnaRestauracionRechazadaNoCambiaNada) {
         {"sin copia", [this] { QFile::remove(Copia_()); }, "No se encuentra la copia"},
         {"texto", [this] { Escribir(Copia_(), "esto no es una base de datos"); }, "El archivo"},
         {"cortada", [&] { Escribir(Copia_(), buena.left(buena.size() / 2)); }, "La copia de seguridad"},
-        {"ajena",
-         [this] {
+        {"ajena", [this] {
              QFile::remove(Copia_());
              dao::CrearBaseDesdeSql(Copia_().toStdString(), "CREATE TABLE CLIENTES (ID INTEGER);");
-         },
-         "El archivo"},
+         }, "El archivo"},
         // Every table there, one column the program reads missing: every start would fail.
-        {"sin columna",
-         [&] {
+        {"sin columna", [&] {
              Escribir(Copia_(), buena);
              BdPrueba::Ejecutar(Copia_().toStdString(), "ALTER TABLE T01_DECLARANTES DROP COLUMN T01_NOMBRE");
-         },
-         "El archivo"},
+         }, "El archivo"},
         // A column of its own that no save fills: every save would fail.
-        {"columna obligatoria",
-         [&] {
+        {"columna obligatoria", [&] {
              Escribir(Copia_(), buena);
              BdPrueba::AnadirColumnaObligatoria(Copia_().toStdString(), "T01_DECLARANTES");
-         },
-         "El archivo"},
+         }, "El archivo"},
         // Another program writing the copy: in use, not damaged.
-        {"en uso",
-         [&] {
+        {"en uso", [&] {
              Escribir(Copia_(), buena);
              sinEsperas.emplace();
              esperaCorta.emplace(costura::Ajustes{.esperaCopiaMs = 1});
              cerrojo = std::make_unique<CerrojoEscritura>(Copia_().toStdString());
-         },
-         LoadResString(kIdMsgArchivoEnUso).arg(archivo)},
+         }, LoadResString(kIdMsgArchivoEnUso).arg(archivo)},
         // A write to the copy killed at its commit: the journal beside it says the copy is not
         // what it holds; it is not damaged either.
-        {"a medio escribir",
-         [&] {
+        {"a medio escribir", [&] {
              Escribir(Copia_(), buena);
              MatarAlConfirmar([this] { BdPrueba::Ejecutar(Copia_().toStdString(), "DELETE FROM T01_DECLARANTES"); });
-         },
-         QString("La copia de seguridad \"%1\" quedó a medias de una escritura").arg(archivo)},
+         }, QString("La copia de seguridad \"%1\" quedó a medias de una escritura").arg(archivo)},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
