@@ -296,12 +296,8 @@ TEST_F(Editor731, DeclaracionGuardadaSeReabreConSuActividad) {
         d.ACTIVIDAD(0);
         const vb::Long clave = Guardar();
         ASSERT_GT(clave, 0);
-        Modos("C", "T");
-        d.CSDE(clave);
         d.ACTIVIDAD(0);
-        ventana->MostrarHija(new FrmDatos731);
-        w = Activa<FrmDatos731>();
-        Pausa();
+        Editor("C", "T", clave);
         EXPECT_FALSE(w->DatosModificados());
         EXPECT_EQ(C<QRadioButton>("optActividad")->isChecked(), carretera);
         EXPECT_EQ(d.ACTIVIDAD(), carretera ? -1 : 0);
