@@ -387,29 +387,27 @@ TEST_F(Inicio, UnaBaseDeSoloLecturaSeAvisaAlArrancarYNadaMas) {
 // widen, an old account to store as an IBAN): one message, in the language stored (both while none
 // was chosen), naming the file; the program ends with a failure status and nothing is changed.
 TEST_F(Inicio, UnaBaseAntiguaDeSoloLecturaSeDiceUnaVezYElProgramaTermina) {
+    const std::string cuentaAntigua =
+        "INSERT INTO T02_COMUNDECLA (T02_CSDE, T02_MODELO) VALUES (1, '731');"
+        "INSERT INTO T03_731DECLA (T03_CSDE, T03_CC) VALUES (1, '" +
+        prueba::IbanValido().mid(4).toStdString() + "');";
     const struct {
         const char* caso;
         const char* fixtura;  // nullptr: the current layout
+        std::string sql;      // then run on it
         QString idioma;
-    } casos[] = {{"no account column", "mod_sin_cc.sql", "E"},
-                 {"account column 20 wide", "mod_cc20.sql", "C"},
-                 {"an old account stored", nullptr, "E"},
-                 {"no language chosen yet", "mod_cc20.sql", ""}};
+    } casos[] = {{"no account column", "mod_sin_cc.sql", "", "E"},
+                 {"account column 20 wide", "mod_cc20.sql", "", "C"},
+                 {"an old account stored", nullptr, cuentaAntigua, "E"},
+                 {"no language chosen yet", "mod_cc20.sql", "", ""}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         QDir(Tablas()).removeRecursively();
         PrepararArranque();
         const std::string mod = Mod().toStdString();
-        if (caso.fixtura) {
-            dao::CrearBaseDesdeSql(mod, LeerTexto(std::string(OXALDE_DIR_FIXTURAS) + "/" + caso.fixtura));
-        } else {
-            BdPrueba::Ejecutar(mod,
-                               "INSERT INTO T02_COMUNDECLA (T02_CSDE, T02_MODELO) VALUES (1, '731');"
-                               "INSERT INTO T03_731DECLA (T03_CSDE, T03_CC) VALUES (1, '" +
-                                   prueba::IbanValido().mid(4).toStdString() + "')");
-        }
-        BdPrueba::Ejecutar(
-            mod, "UPDATE T00_GENERAL SET T00_ActOnline = 0, T00_Idioma = '" + caso.idioma.toStdString() + "'");
+        if (caso.fixtura) dao::CrearBaseDesdeSql(mod, LeerTexto(std::string(OXALDE_DIR_FIXTURAS) + "/" + caso.fixtura));
+        BdPrueba::Ejecutar(mod, caso.sql + "UPDATE T00_GENERAL SET T00_ActOnline = 0, T00_Idioma = '" +
+                                    caso.idioma.toStdString() + "'");
         const QString archivo = QDir::toNativeSeparators(Mod());
         const QString texto =
             caso.idioma.isEmpty()
