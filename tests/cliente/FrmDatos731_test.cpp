@@ -42,16 +42,19 @@ protected:
         Abrir();
     }
 
-    void Cabecera(long fecha, vb::Integer ejercicio, const char* periodo) {
-        r.FECHA(fecha);
-        r.Ejercicio(ejercicio);
-        r.PERIODO(periodo);
-    }
-
-    // Opens the editor as the declarations window does: MODO, then MODOP, then the key.
-    FrmDatos731& Editor(const char* modo, const char* modop, vb::Long csde = 0) {
+    void Modos(const char* modo, const char* modop) {
         d.MODO(modo);
         d.MODOP(modop);
+    }
+    // A transport record's acquirer.
+    void Adquirente() {
+        d.ADQNIF("B00000000");
+        d.ADQNOM("ADQUIRENTE");
+        d.ADQPAIS("PAIS");
+    }
+    // Opens the editor as the declarations window does: MODO, then MODOP, then the key.
+    FrmDatos731& Editor(const char* modo, const char* modop, vb::Long csde = 0) {
+        Modos(modo, modop);
         if (csde) d.CSDE(csde);
         ventana->MostrarHija(new FrmDatos731);
         w = Activa<FrmDatos731>();
@@ -86,10 +89,11 @@ protected:
     bool Visible(const char* nombre) const { return C(nombre)->isVisibleTo(w); }
 
     // The bases of worked example A.
-    void Bases() {
-        Teclear("txtbase16", "1234,50");
-        Teclear("txtbase7", "50,05");
-        Teclear("txtbase4", "12,50");
+    void Bases() { Teclear({{"txtbase16", "1234,50"}, {"txtbase7", "50,05"}, {"txtbase4", "12,50"}}); }
+    using ConVentana::Teclear;
+    // Types into each box in turn.
+    void Teclear(std::initializer_list<std::pair<const char*, QString>> cajas) {
+        for (const auto& [caja, texto] : cajas) ConVentana::Teclear(caja, texto);
     }
     // Gives the focus to each box and answers the names of those that kept it.
     std::vector<std::string> Retienen(std::initializer_list<const char*> nombres) {
@@ -132,9 +136,7 @@ TEST_F(Editor731, EjemplosTrimestralesEnPantalla) {
         EXPECT_EQ(QApplication::focusWidget(), C("txtbase16"));
         EXPECT_FALSE(Visible("fraPCC"));
         const QStringList b = QString(bases).split(u' ');
-        Teclear("txtbase16", b[0]);
-        Teclear("txtbase7", b[1]);
-        Teclear("txtbase4", b[2]);
+        Teclear({{"txtbase16", b[0]}, {"txtbase7", b[1]}, {"txtbase4", b[2]}});
         EXPECT_EQ(Textos({"txtcuota16", "txtcuota7", "txtcuota4", "txtivadev2", "lblTipo16", "lblTipo7"}), esperado);
         EXPECT_EQ(Visible("fraPCC"), cuenta) << fecha;
         EXPECT_TRUE(w->DatosModificados());
@@ -145,10 +147,7 @@ TEST_F(Editor731, EjemplosTrimestralesEnPantalla) {
 TEST_F(Editor731, TercerTrimestre2012LasCuotasSeTecleanYSeConservan) {
     Trimestral(20120930, 2012, "3T");
     EXPECT_FALSE(C<Pindaro>("txtcuota16")->locked() || C<Pindaro>("txtcuota7")->locked());
-    Teclear("txtbase16", "111,11");
-    Teclear("txtcuota16", "20");
-    Teclear("txtcuota7", "3");
-    Teclear("txtbase4", "10");
+    Teclear({{"txtbase16", "111,11"}, {"txtcuota16", "20"}, {"txtcuota7", "3"}, {"txtbase4", "10"}});
     EXPECT_EQ(Textos({"txtcuota16", "txtcuota7", "txtivadev2", "lblTipo16"}), "20,00|3,00|23,40|21%");
     EXPECT_EQ(d.CUOTA16(), 2000);
     // The quota box keeps the focus, its text not selected.
@@ -199,8 +198,7 @@ TEST_F(Editor731, TransporteTresPestanasMediosYActividad) {
     EXPECT_EQ(d.PESTAÑA(), 2);
     EXPECT_TRUE(Visible("FraVeh") && C("FraTMedio")->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), C("OptTmedio(0)"));
-    Teclear("txtmarcav", "marca");
-    Teclear("txtclasif", "1a.2");
+    Teclear({{"txtmarcav", "marca"}, {"txtclasif", "1a.2"}});
     EXPECT_EQ(d.MARCAV() + QString::number(d.CLASIF()), "MARCA12");
     // Boat, then aircraft: each shows its frame and clears the other means' fields.
     for (auto [opcion, marco, tmedio, caja] :
@@ -221,8 +219,7 @@ TEST_F(Editor731, TransporteTresPestanasMediosYActividad) {
     EXPECT_EQ(QApplication::focusWidget(), C("txtpreadq"));
     EXPECT_EQ(Texto("txttipoadq"), "21,00");
     EXPECT_FALSE(Visible("fraTCC"));
-    Teclear("txtpreadq", "20000");
-    Teclear("txtpreven", "15000");
+    Teclear({{"txtpreadq", "20000"}, {"txtpreven", "15000"}});
     EXPECT_EQ(Textos({"txtivasop", "txtmaxdev", "txtivadev1"}), "4.200,00|3.150,00|3.150,00");
     EXPECT_TRUE(Visible("fraTCC"));
 
@@ -290,8 +287,7 @@ TEST_F(Editor731, LoRechazadoSobreLaBaseSeleccionadaLaConserva) {
 TEST_F(Editor731, DeclaracionGuardadaSeReabreConSuActividad) {
     for (auto [preven, carretera] : {std::pair{0.0, true}, {1500000.0, false}}) {
         Cabecera(20120901, 2012, "OA");
-        d.MODO("A");
-        d.MODOP("T");
+        Modos("A", "T");
         d.TMEDIO("B");
         d.FABRICB("ASTILLERO");
         d.ESLORAMAX(12.5f);
@@ -300,13 +296,8 @@ TEST_F(Editor731, DeclaracionGuardadaSeReabreConSuActividad) {
         d.ACTIVIDAD(0);
         const vb::Long clave = Guardar();
         ASSERT_GT(clave, 0);
-        d.MODO("C");
-        d.MODOP("T");
-        d.CSDE(clave);
         d.ACTIVIDAD(0);
-        ventana->MostrarHija(new FrmDatos731);
-        w = Activa<FrmDatos731>();
-        Pausa();
+        Editor("C", "T", clave);
         EXPECT_FALSE(w->DatosModificados());
         EXPECT_EQ(C<QRadioButton>("optActividad")->isChecked(), carretera);
         EXPECT_EQ(d.ACTIVIDAD(), carretera ? -1 : 0);
@@ -328,11 +319,8 @@ TEST_F(Editor731, DeclaracionGuardadaSeReabreConSuActividad) {
 // left; an amount typed with thousands points is read as shown.
 TEST_F(Editor731, ImportesDeTreceCifrasExactosYConPuntosDeMillar) {
     Cabecera(20120901, 2012, "OA");
-    d.MODO("A");
-    d.MODOP("T");
-    d.ADQNIF("B00000000");
-    d.ADQNOM("ADQUIRENTE");
-    d.ADQPAIS("PAIS");
+    Modos("A", "T");
+    Adquirente();
     d.PREADQ(999999999999999.0);
     d.PREVEN(4999999999999.0);
     const vb::Long clave = Guardar();
@@ -362,8 +350,7 @@ TEST_F(Editor731, ImportesDeTreceCifrasExactosYConPuntosDeMillar) {
 TEST_F(Editor731, TotalDeDosCuotasMaximasExactoEnElEditorYEnLaLista) {
     Trimestral(20120930, 2012, "3T");
     Teclear("txtbase4", "1.000.000.000.000");
-    Teclear("txtcuota16", "9.999.999.999.999,99");
-    Teclear("txtcuota7", "9.999.999.999.999,99");
+    Teclear({{"txtcuota16", "9.999.999.999.999,99"}, {"txtcuota7", "9.999.999.999.999,99"}});
     EXPECT_EQ(Textos({"txtcuota16", "txtcuota7", "txtcuota4", "txtivadev2"}),
               "9.999.999.999.999,99|9.999.999.999.999,99|40.000.000.000,00|20.039.999.999.999,98");
     EXPECT_TRUE(PresentarConCuenta("txtPIban", IbanValido()).empty());
@@ -381,8 +368,7 @@ TEST_F(Editor731, NumerosLeidosSinDependerDelIdiomaDelSistema) {
     Pestana(2);
     C<QRadioButton>("OptTmedio(2)")->click();
     Pausa();
-    Teclear("txtanofab", "2012");
-    Teclear("txtpesomax", "1234567");
+    Teclear({{"txtanofab", "2012"}, {"txtpesomax", "1234567"}});
     EXPECT_EQ(std::vector<double>({double(d.ANOFAB()), double(d.PESOMAX())}), std::vector<double>({2012, 1234567}));
     EXPECT_EQ(Texto("txtpesomax"), "1.234.567");
     // Left again unchanged, the numbers stay.
@@ -519,8 +505,7 @@ TEST_F(Editor731, CuentaEnSeisCajas) {
 TEST_F(Editor731, TrimestralDesdeLaVentanaPrincipalGuardadaReabiertaYSinCambiosNoEscribe) {
     // A stored third quarter of 2012, so that the next one is proposed.
     Cabecera(20120930, 2012, "3T");
-    d.MODO("A");
-    d.MODOP("P");
+    Modos("A", "P");
     d.BASE4(1000);
     CalcularLiquidacion(d, r);
     ASSERT_GT(Guardar(), 0);
@@ -623,8 +608,7 @@ TEST_F(Editor731, DISABLED_Capturas) {
             foto(nombre + sufijo);
         }
         Pestana(3);
-        Teclear("txtpreadq", "20000");
-        Teclear("txtpreven", "15000");
+        Teclear({{"txtpreadq", "20000"}, {"txtpreven", "15000"}});
         foto("t3" + sufijo);
         w->cmdCancelar_Click();
     }
@@ -676,14 +660,10 @@ TEST_F(Editor731, LoTecleadoSeGuardaAntesDeCambiarDePestana) {
             const std::string caso = (idioma ? "eu " : "es ") + std::string(tecla ? "Alt" : "click");
             Transporte(20120901);
             auto* tira = C<QTabBar>("TabTra");
-            Teclear("txtadqnom", "adquirente");
-            Teclear("txtadqnif", "b00000000");
+            Teclear({{"txtadqnom", "adquirente"}, {"txtadqnif", "b00000000"}});
             for (const prueba::PasoTecleado& p : pasos) {
                 ASSERT_EQ(d.PESTAÑA(), p.pestana) << caso << " " << p.caja;
-                if (p.pestana == 2 && d.MARCAV().isEmpty()) {
-                    Teclear("txttipov", "tipo");
-                    Teclear("txtnbastidor", "b1");
-                }
+                if (p.pestana == 2 && d.MARCAV().isEmpty()) Teclear({{"txttipov", "tipo"}, {"txtnbastidor", "b1"}});
                 QString texto = QString::fromLatin1(p.texto);
                 if (!p.texto) {  // the first five groups of the account, the last one left by the change
                     for (int k = 0; k < 5; ++k)

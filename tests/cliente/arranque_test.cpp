@@ -220,6 +220,17 @@ protected:
         QFile::setPermissions(Tablas(), kLectura | kPaso | QFileDevice::WriteOwner);
         return avisos;
     }
+    // Start-up by a process to which file modes apply: refused with `texto`, no byte changed;
+    // `devolver` gives the owner back what the case took away.
+    void ComprobarRechazo(const QMap<QString, QByteArray>& antes, const std::function<void()>& devolver,
+                          const QString& texto) {
+        const QStringList avisos = ArrancarSujetoAModos();
+        devolver();
+        ASSERT_EQ(avisos.size(), 3) << avisos.join(" | ").toStdString();
+        EXPECT_EQ(avisos[0], Nombre(Arranque::Fallo));
+        EXPECT_EQ(avisos[2].toStdString(), QString::number(vbCritical).toStdString() + " " + texto.toStdString());
+        EXPECT_EQ(Cambiados(antes).join(", ").toStdString(), "");
+    }
 };
 
 // A missing database, or one that is not a sound one of this program's (a damaged page included,
@@ -229,6 +240,7 @@ TEST_F(Inicio, SinBasesUtilesAvisaNombrandoElArchivoTerminaConFalloYNoTocaNada) 
     PrepararArranque();
     const QByteArray sana = prueba::Leer(Mod());
     const QString lec = Tablas() + "731_2Lec.mdb", mod = Mod();
+    const std::string m = mod.toStdString();
     const QStringList ambas{"/Tablas/731_2Lec.mdb", "/Tablas/731_2Mod.mdb"};
     const struct {
         const char* caso;
@@ -238,94 +250,41 @@ TEST_F(Inicio, SinBasesUtilesAvisaNombrandoElArchivoTerminaConFalloYNoTocaNada) 
         QStringList archivos;
     } casos[] = {
         {"no tables", [] {}, kIdMsgBaseNoEncontrada, lec, {}},
-        {"no user database",
-         [&] {
-             PrepararArranque();
-             QFile::remove(mod);
-         },
-         kIdMsgBaseNoEncontrada,
-         mod,
-         {"/Tablas/731_2Lec.mdb"}},
-        {"empty",
-         [&] {
-             PrepararArranque();
-             prueba::Escribir(mod, "");
-         },
-         kIdMsgBaseNoValida, mod, ambas},
-        {"random bytes",
-         [&] {
-             PrepararArranque();
-             prueba::Escribir(mod, QByteArray(8192, '\x37'));
-         },
-         kIdMsgBaseNoValida, mod, ambas},
-        {"cut copy",
-         [&] {
-             PrepararArranque();
-             prueba::Escribir(mod, sana.left(sana.size() / 2));
-         },
-         kIdMsgBaseNoValida, mod, ambas},
+        {"no user database", [&] { QFile::remove(mod); }, kIdMsgBaseNoEncontrada, mod, {"/Tablas/731_2Lec.mdb"}},
+        {"empty", [&] { prueba::Escribir(mod, ""); }, kIdMsgBaseNoValida, mod, ambas},
+        {"random bytes", [&] { prueba::Escribir(mod, QByteArray(8192, '\x37')); }, kIdMsgBaseNoValida, mod, ambas},
+        {"cut copy", [&] { prueba::Escribir(mod, sana.left(sana.size() / 2)); }, kIdMsgBaseNoValida, mod, ambas},
         {"another program's",
          [&] {
-             PrepararArranque();
              QFile::remove(mod);
-             dao::CrearBaseDesdeSql(mod.toStdString(), "CREATE TABLE CLIENTES (ID INTEGER);");
+             dao::CrearBaseDesdeSql(m, "CREATE TABLE CLIENTES (ID INTEGER);");
          },
          kIdMsgBaseNoValida, mod, ambas},
-        {"a column missing",
-         [&] {
-             PrepararArranque();
-             BdPrueba::Ejecutar(mod.toStdString(), "ALTER TABLE T01_DECLARANTES DROP COLUMN T01_NOMBRE");
-         },
+        {"a column missing", [&] { BdPrueba::Ejecutar(m, "ALTER TABLE T01_DECLARANTES DROP COLUMN T01_NOMBRE"); },
          kIdMsgBaseNoValida, mod, ambas},
-        {"a damaged page",
-         [&] {
-             PrepararArranque();
-             BdPrueba::DanarTabla(mod.toStdString(), "T02_COMUNDECLA");
-         },
-         kIdMsgBaseNoValida, mod, ambas},
+        {"a damaged page", [&] { BdPrueba::DanarTabla(m, "T02_COMUNDECLA"); }, kIdMsgBaseNoValida, mod, ambas},
         // Every page reads, but a taxpayer's NIF in the table is not the one its index holds.
         {"an index that disagrees with its table",
          [&] {
-             PrepararArranque();
-             BdPrueba::Ejecutar(mod.toStdString(), "INSERT INTO T01_DECLARANTES (T01_DNI) VALUES ('11111111H')");
-             BdPrueba::CambiarEnTabla(mod.toStdString(), "T01_DECLARANTES", "11111111H", "11111111J");
+             BdPrueba::Ejecutar(m, "INSERT INTO T01_DECLARANTES (T01_DNI) VALUES ('11111111H')");
+             BdPrueba::CambiarEnTabla(m, "T01_DECLARANTES", "11111111H", "11111111J");
          },
          kIdMsgBaseNoValida, mod, ambas},
         // Every save into the table would fail.
-        {"a column no save fills",
-         [&] {
-             PrepararArranque();
-             BdPrueba::AnadirColumnaObligatoria(mod.toStdString(), "T02_COMUNDECLA");
-         },
-         kIdMsgBaseNoValida, mod, ambas},
-        {"empty reference database",
-         [&] {
-             PrepararArranque();
-             prueba::Escribir(lec, "");
-         },
+        {"a column no save fills", [&] { BdPrueba::AnadirColumnaObligatoria(m, "T02_COMUNDECLA"); }, kIdMsgBaseNoValida,
+         mod, ambas},
+        {"empty reference database", [&] { prueba::Escribir(lec, ""); }, kIdMsgBaseNoValida, lec, ambas},
+        {"reference database of random bytes", [&] { prueba::Escribir(lec, QByteArray(8192, '\x37')); },
          kIdMsgBaseNoValida, lec, ambas},
-        {"reference database of random bytes",
-         [&] {
-             PrepararArranque();
-             prueba::Escribir(lec, QByteArray(8192, '\x37'));
-         },
+        {"reference database without banks", [&] { BdPrueba::Ejecutar(lec.toStdString(), "DROP TABLE TBANCOS"); },
          kIdMsgBaseNoValida, lec, ambas},
-        {"reference database without banks",
-         [&] {
-             PrepararArranque();
-             BdPrueba::Ejecutar(lec.toStdString(), "DROP TABLE TBANCOS");
-         },
-         kIdMsgBaseNoValida, lec, ambas},
-        {"damaged reference database",
-         [&] {
-             PrepararArranque();
-             BdPrueba::DanarTabla(lec.toStdString(), "TBANCOS");
-         },
-         kIdMsgBaseNoValida, lec, ambas},
+        {"damaged reference database", [&] { BdPrueba::DanarTabla(lec.toStdString(), "TBANCOS"); }, kIdMsgBaseNoValida,
+         lec, ambas},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         QDir(Tablas()).removeRecursively();
+        if (!caso.archivos.isEmpty()) PrepararArranque();  // the folders with both files, then the fault
         caso.preparar();
         const QByteArray antes = prueba::Leer(mod), antesLec = prueba::Leer(lec);
         mensajes.clear();
@@ -428,44 +387,38 @@ TEST_F(Inicio, UnaBaseDeSoloLecturaSeAvisaAlArrancarYNadaMas) {
 // widen, an old account to store as an IBAN): one message, in the language stored (both while none
 // was chosen), naming the file; the program ends with a failure status and nothing is changed.
 TEST_F(Inicio, UnaBaseAntiguaDeSoloLecturaSeDiceUnaVezYElProgramaTermina) {
+    const std::string cuentaAntigua =
+        "INSERT INTO T02_COMUNDECLA (T02_CSDE, T02_MODELO) VALUES (1, '731');"
+        "INSERT INTO T03_731DECLA (T03_CSDE, T03_CC) VALUES (1, '" +
+        prueba::IbanValido().mid(4).toStdString() + "');";
     const struct {
         const char* caso;
         const char* fixtura;  // nullptr: the current layout
+        std::string sql;      // then run on it
         QString idioma;
-    } casos[] = {{"no account column", "mod_sin_cc.sql", "E"},
-                 {"account column 20 wide", "mod_cc20.sql", "C"},
-                 {"an old account stored", nullptr, "E"},
-                 {"no language chosen yet", "mod_cc20.sql", ""}};
+    } casos[] = {{"no account column", "mod_sin_cc.sql", "", "E"},
+                 {"account column 20 wide", "mod_cc20.sql", "", "C"},
+                 {"an old account stored", nullptr, cuentaAntigua, "E"},
+                 {"no language chosen yet", "mod_cc20.sql", "", ""}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         QDir(Tablas()).removeRecursively();
         PrepararArranque();
         const std::string mod = Mod().toStdString();
-        if (caso.fixtura) {
-            dao::CrearBaseDesdeSql(mod, LeerTexto(std::string(OXALDE_DIR_FIXTURAS) + "/" + caso.fixtura));
-        } else {
-            BdPrueba::Ejecutar(mod,
-                               "INSERT INTO T02_COMUNDECLA (T02_CSDE, T02_MODELO) VALUES (1, '731');"
-                               "INSERT INTO T03_731DECLA (T03_CSDE, T03_CC) VALUES (1, '" +
-                                   prueba::IbanValido().mid(4).toStdString() + "')");
-        }
-        BdPrueba::Ejecutar(
-            mod, "UPDATE T00_GENERAL SET T00_ActOnline = 0, T00_Idioma = '" + caso.idioma.toStdString() + "'");
-        const auto antes = Contenidos();
-        SoloLectura(true);
-        const QStringList avisos = ArrancarSujetoAModos();
-        SoloLectura(false);
-        ASSERT_EQ(avisos.size(), 3) << avisos.join(" | ").toStdString();
-        EXPECT_EQ(avisos[0], Nombre(Arranque::Fallo));
+        if (caso.fixtura) dao::CrearBaseDesdeSql(mod, LeerTexto(std::string(OXALDE_DIR_FIXTURAS) + "/" + caso.fixtura));
+        BdPrueba::Ejecutar(mod, caso.sql + "UPDATE T00_GENERAL SET T00_ActOnline = 0, T00_Idioma = '" +
+                                    caso.idioma.toStdString() + "'");
         const QString archivo = QDir::toNativeSeparators(Mod());
         const QString texto =
             caso.idioma.isEmpty()
                 ? TextoBilingue(kIdMsgSinEscrituraParaActualizar, Mod())
                 : LoadResString(kIdMsgSinEscrituraParaActualizar + (caso.idioma == "E" ? kDesplEuskera : 0))
                       .arg(archivo);
-        EXPECT_EQ(avisos[2], QString::number(vbCritical) + " " + texto);
         EXPECT_TRUE(texto.contains(archivo));
-        EXPECT_EQ(Cambiados(antes).join(", ").toStdString(), "");
+        const auto antes = Contenidos();
+        SoloLectura(true);
+        ComprobarRechazo(
+            antes, [this] { SoloLectura(false); }, texto);
     }
 }
 
@@ -533,17 +486,6 @@ protected:
             case Carpeta: return TextoBilingue(kIdMsgGuardadoAMediasCarpeta, archivo, QFileInfo(archivo).path());
             default: return TextoBilingue(kIdMsgGuardadoAMedias, archivo);
         }
-    }
-    // Start-up by a process to which file modes apply: refused with `texto`, no byte changed;
-    // `devolver` gives the owner back what the case took away.
-    void ComprobarRechazo(const QMap<QString, QByteArray>& antes, const std::function<void()>& devolver,
-                          const QString& texto) {
-        const QStringList avisos = ArrancarSujetoAModos();
-        devolver();
-        ASSERT_EQ(avisos.size(), 3) << avisos.join(" | ").toStdString();
-        EXPECT_EQ(avisos[0], Nombre(Arranque::Fallo));
-        EXPECT_EQ(avisos[2].toStdString(), QString::number(vbCritical).toStdString() + " " + texto.toStdString());
-        EXPECT_EQ(Cambiados(antes).join(", ").toStdString(), "");
     }
 };
 
@@ -671,14 +613,8 @@ TEST_F(Inicio, LoQueNoEsUnArchivoJuntoALaBaseSeDiceSinEsperarNiTocarNada) {
         PrepararArranque();
         const QString raro = caso.archivo + caso.sufijo;
         ASSERT_TRUE(caso.crear(raro));
-        const auto antes = Contenidos();
-        const QStringList avisos = ArrancarSujetoAModos();
-        ASSERT_EQ(avisos.size(), 3) << avisos.join(" | ").toStdString();
-        EXPECT_EQ(avisos[0], Nombre(Arranque::Fallo));
-        EXPECT_EQ(avisos[2].toStdString(),
-                  (QString::number(vbCritical) + " " + TextoBilingue(kIdMsgAcompananteNoArchivo, caso.archivo, raro))
-                      .toStdString());
-        EXPECT_EQ(Cambiados(antes).join(", ").toStdString(), "");
+        ComprobarRechazo(
+            Contenidos(), [] {}, TextoBilingue(kIdMsgAcompananteNoArchivo, caso.archivo, raro));
         EXPECT_TRUE(QFileInfo(raro).exists() && !QFileInfo(raro).isFile());
     }
 }
@@ -911,16 +847,13 @@ TEST_F(Apartado, LoQueCambiaTrasLaComprobacionSeVuelveAComprobar) {
     const QByteArray otra = prueba::Leer(QString::fromStdString(bd.Mod()));  // sound, with no journal
     const auto estado = Preparar(false);
     const QString mod = Mod(), diario = mod + "-journal", aparte = carpeta.path() + "/otra.mdb";
-    // `otra` put in the register's place in one step, itself or through `enlazar`.
-    auto sustituir = [&](int (*enlazar)(const char*, const char*)) {
-        return [&, enlazar] {
+    // `otra` put in the register's place in one step: moved beside it by `poner` (itself, or a link
+    // to it), then renamed over it.
+    auto sustituir = [&](int (*poner)(const char*, const char*)) {
+        return [&, poner] {
             const QByteArray nueva = QFile::encodeName(Tablas() + "nueva.mdb");
             ASSERT_TRUE(prueba::Escribir(aparte, otra));
-            if (enlazar) {
-                ASSERT_EQ(enlazar(QFile::encodeName(aparte).constData(), nueva.constData()), 0);
-            } else {
-                ASSERT_EQ(::rename(QFile::encodeName(aparte).constData(), nueva.constData()), 0);
-            }
+            ASSERT_EQ(poner(QFile::encodeName(aparte).constData(), nueva.constData()), 0);
             ASSERT_EQ(::rename(nueva.constData(), QFile::encodeName(mod).constData()), 0);
         };
     };
@@ -929,17 +862,14 @@ TEST_F(Apartado, LoQueCambiaTrasLaComprobacionSeVuelveAComprobar) {
         costura::Paso paso;
         std::function<void()> cambiar;
         DefectoCopia defecto;
-        QByteArray registro, diario;  // both files' bytes afterwards; empty: not compared
+        QByteArray registro = {};  // both files' bytes afterwards; empty: not compared
+        QByteArray diario = {};
     } casos[] = {
-        {"register damaged after the roll-back",
-         costura::Paso::ArchivoDeshecho,
-         [&] { BdPrueba::DanarTabla(mod.toStdString(), "T02_COMUNDECLA"); },
-         DefectoCopia::Danada,
-         {},
-         {}},
+        {"register damaged after the roll-back", costura::Paso::ArchivoDeshecho,
+         [&] { BdPrueba::DanarTabla(mod.toStdString(), "T02_COMUNDECLA"); }, DefectoCopia::Danada},
         {"journal replaced after the check", costura::Paso::CopiaComprobada, [&] { prueba::Escribir(diario, ajeno); },
          DefectoCopia::DiarioAjeno, estado.first, ajeno},
-        {"another register renamed over it after the copy", costura::Paso::ArchivoCopiado, sustituir(nullptr),
+        {"another register renamed over it after the copy", costura::Paso::ArchivoCopiado, sustituir(::rename),
          DefectoCopia::DiarioAjeno, otra, estado.second},
         // The engine reads the file a link leads to, with no journal beside it.
         {"a symbolic link to another register put in its place", costura::Paso::DiarioCopiado, sustituir(::symlink),

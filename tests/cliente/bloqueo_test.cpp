@@ -10,6 +10,7 @@
 #include <QScopedValueRollback>
 #include <QToolBar>
 
+#include "cliente/declaracion731_prueba.h"
 #include "cliente/ficheros_prueba.h"
 #include "cliente/ventana_prueba.h"
 #include "form731/FrmDatos731.h"
@@ -83,8 +84,8 @@ struct ConGrabadora {
     }
 };
 
-// The names of the records the windows share that differ from `antes`.
-std::vector<std::string> Cambiados(const RegistrosCompartidos& antes) {
+// The names of the records the windows share that differ from `antes`, but for `salvo`.
+std::vector<std::string> Cambiados(const RegistrosCompartidos& antes, const char* salvo = "") {
     const RegistrosCompartidos ahora;
     const std::pair<const char*, bool> iguales[] = {
         {"cDecResumen", ahora.resumen == antes.resumen}, {"cDecDatos", ahora.declarante == antes.declarante},
@@ -94,7 +95,7 @@ std::vector<std::string> Cambiados(const RegistrosCompartidos& antes) {
     };
     std::vector<std::string> r;
     for (const auto& [nombre, igual] : iguales)
-        if (!igual) r.push_back(nombre);
+        if (!igual && std::string_view(nombre) != salvo) r.push_back(nombre);
     return r;
 }
 
@@ -129,26 +130,69 @@ protected:
         CapaSinEsperas::TrasConfirmar({});  // not left pointing at this function's `otro`
         return otro;
     }
+    // `accion` done, and what it posts run, while another program holds the file (if `bloqueado`).
+    void BajoBloqueo(const std::function<void()>& accion, bool bloqueado = true) {
+        auto otro = bloqueado ? std::make_unique<OtroPrograma>(Mod()) : nullptr;
+        accion();
+        Pausa();
+    }
+    void OlvidarMensajes() {
+        mensajes.clear();
+        titulos.clear();
+    }
+    void CerrarHijas() {
+        ventana->Area()->closeAllSubWindows();
+        Pausa();
+    }
     // One stored quarterly form-731 declaration of 2012 3T of a taxpayer (1 unless told), with an
     // account; answers its key.
     vb::Long Declaracion(vb::Long csco = 1) {
+        prueba::Declaracion731 x;
+        x.CabeceraDelPrimerDeclarante();
+        x.r.CSCO(csco);
+        x.r.NOMBRE("DECLARANTE 1");
+        x.Cabecera(20120930, 2012, "3T");
+        x.d.MODO("A");
+        x.d.MODOP("P");
+        x.d.BASE4(1000);
+        x.d.CC(prueba::IbanValido());
+        CalcularLiquidacion(x.d, x.r);
+        vb::Variant buffer = BufferDeclaracion731(x.d, x.r);
+        return x.d.GuardarDeclaracion(buffer);
+    }
+    // The editor of the stored quarterly declaration `csde`, opened to change it.
+    FrmDatos731* Editor731(vb::Long csde) {
         auto& d = cDatos731::Instancia();
-        auto& r = cDecResumen::Instancia();
-        r.CSCO(csco);
-        r.DNI("12345678Z");
-        r.NOMBRE("DECLARANTE 1");
-        r.Modelo("731");
-        r.TIPOLOGIA(1);
-        r.FECHA(20120930);
-        r.Ejercicio(2012);
-        r.PERIODO("3T");
-        d.MODO("A");
+        d.MODO("C");
         d.MODOP("P");
-        d.BASE4(1000);
-        d.CC(prueba::IbanValido());
-        CalcularLiquidacion(d, r);
-        vb::Variant buffer = BufferDeclaracion731(d, r);
-        return d.GuardarDeclaracion(buffer);
+        d.CSDE(csde);
+        ventana->MostrarHija(new FrmDatos731);
+        Pausa();
+        return Hija<FrmDatos731>();
+    }
+    // A taxpayer's window with its NIF, its name and an address typed.
+    QWidget* TeclearDeclarante(QWidget* w, const char* dni, const char* nombre) {
+        const char* const cajas[] = {"txtdni", "txtnombre", "txtdomicilio", "txtcodpos", "txtcodmun"};
+        const char* const textos[] = {dni, nombre, "NAGUSIA", "20001", "79"};
+        for (int i = 0; i < 5; ++i) Teclear(Control<QLineEdit>(w, cajas[i]), textos[i]);
+        return w;
+    }
+    // The declarations window of taxpayer `csco` as `entrada` opens it, in front.
+    FrmDecResumen* Declaraciones(const char* entrada = "A", vb::Long csco = 1) {
+        cDecResumen::Instancia().ENTRADA(entrada);
+        cDecResumen::Instancia().CSCO(csco);
+        ventana->MostrarDeclaraciones();
+        return Activa<FrmDecResumen>();
+    }
+    // Print pressed in the declarations window in front, `jugar` playing the user in its dialog.
+    void Imprimir(const std::function<void(QDialog&)>& jugar) {
+        alModal = [&jugar](QDialog& d) {
+            d.show();
+            jugar(d);
+            return d.result();
+        };
+        QTest::mouseClick(Control(Activa<FrmDecResumen>(), "cmdImprimir"), Qt::LeftButton);
+        alModal = {};
     }
 };
 
@@ -168,19 +212,11 @@ TEST_F(Bloqueo, UnGuardadoBloqueadoSeDiceLaVentanaSigueYLuegoSeGuarda) {
     } casos[] = {
         {"new taxpayer", [this]() -> QWidget* {
              ventana->mnuNuevoDeclarante_Click();
-             auto* w = Hija<frmDecDatos>();
-             for (auto [caja, texto] : {std::pair{"txtdni", "11111111H"}, {"txtnombre", "BEA"},
-                                        {"txtdomicilio", "NAGUSIA"}, {"txtcodpos", "20001"}, {"txtcodmun", "79"}})
-                 Teclear(Control<QLineEdit>(w, caja), texto);
-             return w;
+             return TeclearDeclarante(Hija<frmDecDatos>(), "11111111H", "BEA");
          }, "txtnombre", "BEA", "SELECT COUNT(*) FROM T01_DECLARANTES WHERE T01_NOMBRE = 'BEA'"},
         {"declaration", [this]() -> QWidget* {
              CEntrada::Instancia().IDI("E");
-             const vb::Long clave = Declaracion();
-             cDatos731::Instancia().MODO("C"), cDatos731::Instancia().MODOP("P"), cDatos731::Instancia().CSDE(clave);
-             ventana->MostrarHija(new FrmDatos731);
-             auto* w = Hija<FrmDatos731>();
-             Pausa();
+             auto* w = Editor731(Declaracion());
              Teclear(Control<QLineEdit>(w, "txtbase4"), "20");
              return w;
          }, "txtbase4", "20,00", "SELECT COUNT(*) FROM T03_731DECLA WHERE T03_BASE4 = 2000"},
@@ -206,8 +242,7 @@ TEST_F(Bloqueo, UnGuardadoBloqueadoSeDiceLaVentanaSigueYLuegoSeGuarda) {
         EXPECT_EQ(mensajes.size(), 1u);
         EXPECT_EQ(Valor(c.guardado).CLng(), 1);
         EXPECT_NE(Hija<FrmDecResumen>(), nullptr);
-        ventana->Area()->closeAllSubWindows();
-        Pausa();
+        CerrarHijas();
     }
 }
 
@@ -222,9 +257,7 @@ TEST_F(Bloqueo, UnBloqueoTrasGuardarUnNuevoDejaElDeclaranteGuardadoYNoNuevo) {
     ventana->mnuNuevoDeclarante_Click();
     auto* w = Hija<frmDecDatos>();
     ASSERT_NE(w, nullptr);
-    for (auto [caja, texto] : {std::pair{"txtdni", "11111111H"}, {"txtnombre", "BEA"}, {"txtdomicilio", "NAGUSIA"},
-                               {"txtcodpos", "20001"}, {"txtcodmun", "79"}})
-        Teclear(Control<QLineEdit>(w, caja), texto);
+    TeclearDeclarante(w, "11111111H", "BEA");
     std::unique_ptr<OtroPrograma> otro = AceptarYQueOtroLoTome(w);
     ASSERT_NE(otro, nullptr);
     // First the save and the window; the menus, read again after it, may still meet the lock.
@@ -246,8 +279,7 @@ TEST_F(Bloqueo, UnBloqueoTrasGuardarUnNuevoDejaElDeclaranteGuardadoYNoNuevo) {
 
     // The next Accept, in the window still open or in the one opened again on the record.
     if (!Hija<frmDecDatos>()) {
-        ventana->Area()->closeAllSubWindows();
-        Pausa();
+        CerrarHijas();
         ventana->MostrarHija(new frmDecDatos);
     }
     w = Hija<frmDecDatos>();
@@ -269,15 +301,8 @@ TEST_F(Bloqueo, UnBloqueoTrasGuardarUnNuevoDejaElDeclaranteGuardadoYNoNuevo) {
 TEST_F(Bloqueo, UnBloqueoTrasGuardarUnaDeclaracionDiceQueSeGuardo) {
     Declarantes(1);
     Abrir();
-    const vb::Long clave = Declaracion();
-    auto& d = cDatos731::Instancia();
-    d.MODO("C");
-    d.MODOP("P");
-    d.CSDE(clave);
-    ventana->MostrarHija(new FrmDatos731);
-    auto* w = Hija<FrmDatos731>();
+    auto* w = Editor731(Declaracion());
     ASSERT_NE(w, nullptr);
-    Pausa();
     Teclear(Control<QLineEdit>(w, "txtbase4"), "20");
     std::unique_ptr<OtroPrograma> otro = AceptarYQueOtroLoTome(w);
     ASSERT_NE(otro, nullptr);
@@ -304,9 +329,7 @@ TEST_F(Bloqueo, UnaAccionBloqueadaEnLasDeclaracionesLoDiceUnaVezYLasDeja) {
         "T02_PERIODO, T02_TIPOLOGIA) VALUES (9, 1, '732', 'P', 20130331, 2013, '1T', 2)");
     Sql("INSERT INTO T04_732DECLA (T04_CSDE, T04_CLASIF) VALUES (9, 1234)");
     auto& r = cDecResumen::Instancia();
-    r.ENTRADA("A");
-    ventana->MostrarDeclaraciones();
-    auto* w = Activa<FrmDecResumen>();
+    auto* w = Declaraciones();
     ASSERT_NE(w, nullptr);
     auto* g = Control<FlexGrid>(w, "flxDeclaraciones");
     const auto fila = [&](vb::Long csde) {
@@ -340,15 +363,12 @@ TEST_F(Bloqueo, UnaAccionBloqueadaEnLasDeclaracionesLoDiceUnaVezYLasDeja) {
         ASSERT_EQ(r.CSDE(), c.csde);
         if (c.preparar) c.preparar();
         const std::string menus = Menus();
-        mensajes.clear();
-        titulos.clear();
+        OlvidarMensajes();
         const RegistrosCompartidos antes;
-        {
-            OtroPrograma otro(Mod());
+        BajoBloqueo([&] {
             c.pulsar();
             EXPECT_TRUE(QTest::qWaitFor([&] { return !mensajes.empty(); }, 1000));  // an access key clicks late
-            Pausa();
-        }
+        });
         ASSERT_EQ(mensajes.size(), 1u);
         EXPECT_EQ(mensajes[0].texto.toStdString(), EnUso(Mod()).toStdString());
         EXPECT_EQ(titulos[0].toStdString(), Cadena(kIdTituloDeclaranteDeclaraciones).toStdString());
@@ -401,15 +421,13 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
     // An editor as the declarations window opens it, the header that of its declaration.
     const auto editor = [this](int tipologia, const char* modo, const char* modop, vb::Long csde) {
         return [=, this]() -> QWidget* {
-            auto& r = cDecResumen::Instancia();
+            prueba::Declaracion731 x;
             const bool t = QLatin1String(modop) == kModoTransporte;
-            r.Modelo(tipologia == kTipologia731 ? "731" : "732");
-            r.TIPOLOGIA(vb::Byte(tipologia));
-            r.MODOP(modop);
-            r.CSDE(csde);
-            r.FECHA(t ? 20130115 : 20120930);
-            r.Ejercicio(t ? 2013 : 2012);
-            r.PERIODO(t ? "OA" : "3T");
+            x.r.Modelo(tipologia == kTipologia731 ? "731" : "732");
+            x.r.TIPOLOGIA(vb::Byte(tipologia));
+            x.r.MODOP(modop);
+            x.r.CSDE(csde);
+            x.Cabecera(t ? 20130115 : 20120930, t ? 2013 : 2012, t ? "OA" : "3T");
             ventana->MostrarEditor(tipologia, modo, modop, csde);
             return Activa<QWidget>();
         };
@@ -423,10 +441,7 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
         return l;
     };
     std::unique_ptr<FrmImOf> dialogo;
-    const auto imprimir = [&]() -> QWidget* {
-        dialogo = std::make_unique<FrmImOf>();
-        return dialogo.get();
-    };
+    const auto imprimir = [&]() -> QWidget* { return (dialogo = std::make_unique<FrmImOf>()).get(); };
     const auto pulsar = [](const char* b) {
         return [b](QWidget* w) { QTest::mouseClick(Control(w, b), Qt::LeftButton); };
     };
@@ -444,16 +459,9 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
     std::function<void(const Caso&, QWidget*)> probar;
     // Print from the declarations window: the row runs in the dialog while it is shown.
     const auto desdeDeclaraciones = [&](const Caso& c) {
-        cDecResumen::Instancia().ENTRADA("P");
         cDecResumen::Instancia().CSDE(clave);
-        ventana->MostrarDeclaraciones();
-        alModal = [&](QDialog& d) {
-            d.show();
-            probar(c, &d);
-            return d.result();
-        };
-        QTest::mouseClick(Control(Activa<FrmDecResumen>(), "cmdImprimir"), Qt::LeftButton);
-        alModal = {};
+        Declaraciones("P");
+        Imprimir([&](QDialog& d) { probar(c, &d); });
     };
     const Caso casos[] = {
         {"taxpayer, Cancel", 0, declarante("BEA BIS"), pulsar("cmdCancelar"), "%1"},
@@ -480,34 +488,23 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
         auto* nombre = w->findChild<QLineEdit*>("txtnombre");
         const QString tenia = nombre ? nombre->text() : QString();
         const auto abiertas = ventana->Area()->subWindowList().size();
-        mensajes.clear();
-        titulos.clear();
+        OlvidarMensajes();
         const RegistrosCompartidos antes;
-        {
-            OtroPrograma otro(Mod());
-            c.salir(w);
-            Pausa();
-        }
+        BajoBloqueo([&] { c.salir(w); });
         ASSERT_EQ(mensajes.size(), 1u);
         EXPECT_EQ(mensajes[0].texto.toStdString(), QString(c.mensaje).arg(EnUso(Mod())).toStdString());
         EXPECT_EQ(titulos[0], w->windowTitle());
         ASSERT_TRUE(w->isVisible());
         EXPECT_EQ(ventana->Area()->subWindowList().size(), abiertas);
         EXPECT_EQ(nombre ? nombre->text() : QString(), tenia);
-        std::vector<std::string> cambiados = Cambiados(antes);
-        if (c.imprime) std::erase(cambiados, "cImOf");
-        EXPECT_EQ(cambiados, std::vector<std::string>{});
+        EXPECT_EQ(Cambiados(antes, c.imprime ? "cImOf" : ""), std::vector<std::string>{});
         // A taxpayer window kept after a refused Cancel still looks up and stores what is typed.
         if (auto* via = w->findChild<QLineEdit*>("txtvia"); via && !QString(c.caso).endsWith("Accept")) {
             prueba::Teclear(via, "AV");
             EXPECT_EQ(cDecDatos::Instancia().VIA(), "AV");
         }
         QPointer<QWidget> ventanaSalida = w;
-        {
-            auto otro = c.sigueBloqueado ? std::make_unique<OtroPrograma>(Mod()) : nullptr;
-            c.salir(w);
-            Pausa();
-        }
+        BajoBloqueo([&] { c.salir(w); }, c.sigueBloqueado);
         EXPECT_TRUE(!ventanaSalida || !ventanaSalida->isVisible());
         EXPECT_EQ(mensajes.size(), c.sigueBloqueado ? 2u : 1u);
         if (c.sigueBloqueado) {  // back to the main window, its menus on
@@ -528,8 +525,7 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
         } else {
             desdeDeclaraciones(c);
         }
-        ventana->Area()->closeAllSubWindows();
-        Pausa();
+        CerrarHijas();
     }
 }
 
@@ -540,38 +536,6 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
 TEST_F(Bloqueo, UnaVueltaRehusadaNoCambiaLoQueSeGuardaNiLoQueSeImprime) {
     ConGrabadora grabadora;
     GarobelLib::RegistrarClases();
-    // The declarations window of a taxpayer, its one declaration selected.
-    const auto declaraciones = [this](vb::Long csco) {
-        auto& r = cDecResumen::Instancia();
-        r.ENTRADA("A");
-        r.CSCO(csco);
-        ventana->MostrarDeclaraciones();
-        return Activa<FrmDecResumen>();
-    };
-    // Its Print, the dialog played by `dialogo`.
-    const auto imprimir = [this](std::function<void(QDialog&)> dialogo) {
-        alModal = [dialogo](QDialog& d) {
-            d.show();
-            dialogo(d);
-            return d.result();
-        };
-        QTest::mouseClick(Control(Activa<FrmDecResumen>(), "cmdImprimir"), Qt::LeftButton);
-        alModal = {};
-    };
-    const auto escapeRehusadoEImprimir = [this](QDialog& d) {
-        {
-            OtroPrograma otro(Mod());
-            QTest::keyClick(&d, Qt::Key_Escape);
-            Pausa();
-        }
-        QTest::mouseClick(Control(&d, "btnAceptar"), Qt::LeftButton);
-        Pausa();
-    };
-    const auto cancelarRehusado = [this](QWidget* editor) {
-        OtroPrograma otro(Mod());
-        QTest::mouseClick(Control(editor, "cmdCancelar"), Qt::LeftButton);
-        Pausa();
-    };
     // The row of a declaration as stored, column by column, but for its own and its taxpayer's key.
     const auto guardada = [this](vb::Long csde) {
         auto db = dao::DBEngine::Instancia().OpenDatabase(bd.Mod());
@@ -587,32 +551,25 @@ TEST_F(Bloqueo, UnaVueltaRehusadaNoCambiaLoQueSeGuardaNiLoQueSeImprime) {
         db->Close();
         return fila;
     };
-    const struct {
-        const char* caso;
-        int idioma;
-    } casos[] = {
-        {"Spanish", 0},
-        {"Basque", kDesplEuskera},
-    };
     Abrir();
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
-        DesplIdioma = c.idioma;
-        cFecha::Instancia().fecidioma(c.idioma ? "E" : "C");
+    for (const int idioma : {0, kDesplEuskera}) {
+        SCOPED_TRACE(idioma ? "Basque" : "Spanish");
+        DesplIdioma = idioma;
+        cFecha::Instancia().fecidioma(idioma ? "E" : "C");
         // Two taxpayers with the same declaration: the first's edited as usual, the second's after
         // the refused way back.
         Declarantes(2);
         const vb::Long csco = Valor("SELECT MAX(T01_CSCO) FROM T01_DECLARANTES").CLng();
         const vb::Long claves[] = {Declaracion(csco - 1), Declaracion(csco)};
         for (const bool rehusada : {false, true}) {
-            ASSERT_NE(declaraciones(rehusada ? csco : csco - 1), nullptr);
+            ASSERT_NE(Declaraciones("A", rehusada ? csco : csco - 1), nullptr);
             QTest::mouseClick(Control(Activa<FrmDecResumen>(), "cmdDatos"), Qt::LeftButton);
             Pausa();
             auto* editor = Activa<FrmDatos731>();
             ASSERT_NE(editor, nullptr);
             ventana->activateWindow();  // a print dialog shown before leaves none active
             ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
-            if (rehusada) cancelarRehusado(editor);
+            if (rehusada) BajoBloqueo([&] { QTest::mouseClick(Control(editor, "cmdCancelar"), Qt::LeftButton); });
             ASSERT_EQ(Activa<FrmDatos731>(), editor);
             // The quarter of the change of rates: its quotas are typed.
             Teclear(Control<QLineEdit>(editor, "txtbase16"), "100");
@@ -622,21 +579,24 @@ TEST_F(Bloqueo, UnaVueltaRehusadaNoCambiaLoQueSeGuardaNiLoQueSeImprime) {
             Pausa();
             EXPECT_TRUE(mensajes.empty()) << mensajes.front().texto.toStdString();
             ASSERT_NE(Activa<FrmDecResumen>(), nullptr);
-            ventana->Area()->closeAllSubWindows();
-            Pausa();
+            CerrarHijas();
         }
         const auto fila = guardada(claves[1]);
         EXPECT_EQ(fila, guardada(claves[0]));
         EXPECT_EQ(fila.at("T02_EJERCICIO"), "2012");
         EXPECT_EQ(fila.at("T03_CUOTA16"), "2100");
-        // The official printout: the declaration's year, and the rates in force in its quarter.
+        // The official printout, its Escape refused: the declaration's year, and the rates in force
+        // in its quarter.
         grabadora.impresora->llamadas.clear();
-        declaraciones(csco);
-        imprimir(escapeRehusadoEImprimir);
+        Declaraciones("A", csco);
+        Imprimir([this](QDialog& d) {
+            BajoBloqueo([&] { QTest::keyClick(&d, Qt::Key_Escape); });
+            QTest::mouseClick(Control(&d, "btnAceptar"), Qt::LeftButton);
+            Pausa();
+        });
         for (const char* texto : {"2012", "21%", "10%"}) EXPECT_TRUE(grabadora.Impreso(texto)) << texto;
         EXPECT_FALSE(grabadora.Impreso("16%"));
-        ventana->Area()->closeAllSubWindows();
-        Pausa();
+        CerrarHijas();
     }
 }
 
@@ -651,19 +611,14 @@ TEST_F(Bloqueo, TrasVolverALaPrincipalBajoUnBloqueoElMenuMuestraElRegistro) {
     ASSERT_EQ(Menus(), "mnu=11 bot=10011 imp=0 d=0000");
     Declarantes(1);
     Declaracion();
-    cDecResumen::Instancia().ENTRADA("A");
-    ventana->MostrarDeclaraciones();
-    alModal = [this](QDialog& d) {
-        d.show();
+    Declaraciones();
+    Imprimir([this](QDialog& d) {
         OtroPrograma otro(Mod());
         for (int vez = 0; vez < 2; ++vez) {
             QTest::mouseClick(Control(&d, "btnCancelar"), Qt::LeftButton);
             Pausa();
         }
-        return d.result();
-    };
-    QTest::mouseClick(Control(Activa<FrmDecResumen>(), "cmdImprimir"), Qt::LeftButton);
-    alModal = {};
+    });
     ASSERT_TRUE(ventana->Area()->subWindowList().isEmpty());
     QMenuBar* barra = ventana->menuBar();
     QMenu* menu = ventana->MenuDeclarante();
@@ -697,32 +652,19 @@ TEST_F(Bloqueo, UnGuardadoSinEscrituraSeDiceUnaVezYLaVentanaSigue) {
         cDecDatos::Instancia().MODO("A");
         cDecDatos::Instancia().CSCO(2);
         ventana->MostrarHija(new frmDecDatos);
-        auto* w = Hija<frmDecDatos>();
-        for (auto [caja, texto] : {std::pair{"txtdni", "22222222J"}, {"txtnombre", "ANE"}, {"txtdomicilio", "N"},
-                                   {"txtcodpos", "20001"}, {"txtcodmun", "79"}})
-            Teclear(Control<QLineEdit>(w, caja), texto);
-        return w;
+        return TeclearDeclarante(Hija<frmDecDatos>(), "22222222J", "ANE");
     };
     const auto editor = [this, d731]() -> QWidget* {
-        auto& r = cDecResumen::Instancia();
-        auto& d = cDatos731::Instancia();
-        r.Modelo("731");
-        r.TIPOLOGIA(1);
-        r.CSDE(d731);
-        r.PERIODO("4T");
-        r.FECHA(20121231);
-        d.MODO("C");
-        d.MODOP("P");
-        d.CSDE(d731);
-        ventana->MostrarHija(new FrmDatos731);
-        Pausa();
-        Teclear(Control<QLineEdit>(Hija<FrmDatos731>(), "txtbase4"), "20");
-        return Hija<FrmDatos731>();
+        prueba::Declaracion731 x;
+        x.CabeceraDelPrimerDeclarante();
+        x.r.CSDE(d731);
+        x.Cabecera(20121231, 2012, "4T");
+        auto* w = Editor731(d731);
+        Teclear(Control<QLineEdit>(w, "txtbase4"), "20");
+        return w;
     };
     const auto resumen = [this, d731]() -> QWidget* {
-        cDecResumen::Instancia().ENTRADA("A");
-        cDecResumen::Instancia().CSCO(1);
-        ventana->MostrarDeclaraciones();
+        Declaraciones();
         cDecResumen::Instancia().CSDE(d731);
         return Activa<FrmDecResumen>();
     };
@@ -767,8 +709,7 @@ TEST_F(Bloqueo, UnGuardadoSinEscrituraSeDiceUnaVezYLaVentanaSigue) {
         auto* caja = *c.caja ? Control<QLineEdit>(w, c.caja) : nullptr;
         const QString tenia = caja ? caja->text() : QString();
         const QString titulo = w->windowTitle();
-        mensajes.clear();
-        titulos.clear();
+        OlvidarMensajes();
         const std::string antes = registro();
         CapaSinEsperas::sinEscritura = true;
         QTest::mouseClick(Control(w, c.boton), Qt::LeftButton);
@@ -782,8 +723,7 @@ TEST_F(Bloqueo, UnGuardadoSinEscrituraSeDiceUnaVezYLaVentanaSigue) {
         EXPECT_EQ(titulos.back().toStdString(), titulo.toStdString());
         ASSERT_TRUE(w && w->isVisible());
         EXPECT_EQ(caja ? caja->text() : QString(), tenia);
-        ventana->Area()->closeAllSubWindows();
-        Pausa();
+        CerrarHijas();
     }
 }
 

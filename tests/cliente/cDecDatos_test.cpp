@@ -1,4 +1,4 @@
-#include <ostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,44 +46,30 @@ protected:
         d.NUMERO(12);
     }
 
-    // The record's fields by name.
-    struct Campos {
-        QString modo = {};
-        vb::Long csco = 0;
-        QString dni = {};
-        QString nombre = {};
-        QString via = {};
-        QString domicilio = {};
-        vb::Long numero = 0;
-        QString letra = {};
-        QString escalera = {};
-        QString piso = {};
-        QString mano = {};
-        QString codprov = {};
-        QString nomprov = {};
-        QString codpos = {};
-        QString codmun = {};
-        QString nommun = {};
-        QString telefono = {};
-        double num731 = 0;
-        double num732 = 0;
-        bool operator==(const Campos&) const = default;
-        friend void PrintTo(const Campos& c, std::ostream* os) {
-            *os << "modo=" << c.modo.toStdString() << " csco=" << c.csco << " dni=" << c.dni.toStdString()
-                << " nombre=" << c.nombre.toStdString() << " via=" << c.via.toStdString()
-                << " domicilio=" << c.domicilio.toStdString() << " numero=" << c.numero
-                << " letra=" << c.letra.toStdString() << " escalera=" << c.escalera.toStdString()
-                << " piso=" << c.piso.toStdString() << " mano=" << c.mano.toStdString()
-                << " codprov=" << c.codprov.toStdString() << " nomprov=" << c.nomprov.toStdString()
-                << " codpos=" << c.codpos.toStdString() << " codmun=" << c.codmun.toStdString()
-                << " nommun=" << c.nommun.toStdString() << " telefono=" << c.telefono.toStdString()
-                << " num731=" << c.num731 << " num732=" << c.num732;
-        }
-    };
+    // The record's fields by name, as text.
+    using Campos = std::map<std::string, std::string>;
     Campos Leidos() const {
-        return {d.MODO(),   d.CSCO(),     d.DNI(),      d.NOMBRE(), d.VIA(),     d.DOMICILIO(), d.NUMERO(),
-                d.LETRA(),  d.ESCALERA(), d.PISO(),     d.MANO(),   d.CODPROV(), d.NOMPROV(),   d.CODPOS(),
-                d.CODMUN(), d.NOMMUN(),   d.TELEFONO(), d.NUM731(), d.NUM732()};
+        const auto n = [](double x) { return QString::number(x); };
+        const std::pair<const char*, QString> campos[] = {
+            {"modo", d.MODO()},        {"csco", n(d.CSCO())},      {"dni", d.DNI()},
+            {"nombre", d.NOMBRE()},    {"via", d.VIA()},           {"domicilio", d.DOMICILIO()},
+            {"numero", n(d.NUMERO())}, {"letra", d.LETRA()},       {"escalera", d.ESCALERA()},
+            {"piso", d.PISO()},        {"mano", d.MANO()},         {"codprov", d.CODPROV()},
+            {"nomprov", d.NOMPROV()},  {"codpos", d.CODPOS()},     {"codmun", d.CODMUN()},
+            {"nommun", d.NOMMUN()},    {"telefono", d.TELEFONO()}, {"num731", n(d.NUM731())},
+            {"num732", n(d.NUM732())}};
+        Campos r;
+        for (const auto& [nombre, valor] : campos) r[nombre] = valor.toStdString();
+        return r;
+    }
+    // What Leidos answers for a record of `dados`, its other fields empty (numbers 0).
+    Campos Con(const Campos& dados) const {
+        Campos r = Leidos();
+        for (auto& [nombre, valor] : r) {
+            const bool numero = nombre == "csco" || nombre == "numero" || nombre.starts_with("num7");
+            valor = dados.contains(nombre) ? dados.at(nombre) : numero ? "0" : "";
+        }
+        return r;
     }
 };
 
@@ -91,7 +77,7 @@ TEST_F(DecDatos, NuevoEmpiezaEnLaProvinciaPropiaYSoloConAMayuscula) {
     for (int desplazamiento : {0, kDesplEuskera}) {
         DesplIdioma = desplazamiento;
         d.MODO("A");
-        const Campos nuevo{.modo = "A", .via = "CL", .codprov = "20", .nomprov = "KELMORIA"};
+        const Campos nuevo = Con({{"modo", "A"}, {"via", "CL"}, {"codprov", "20"}, {"nomprov", "KELMORIA"}});
         EXPECT_EQ(Leidos(), nuevo);
         d.CSCO(5);
         d.DNI("X");
@@ -99,14 +85,14 @@ TEST_F(DecDatos, NuevoEmpiezaEnLaProvinciaPropiaYSoloConAMayuscula) {
         d.NUM731(2);
         d.MODO("a");
         d.MODO("C");
-        EXPECT_EQ(Leidos(), (Campos{.modo = "C",
-                                    .csco = 5,
-                                    .dni = "X",
-                                    .via = "CL",
-                                    .numero = 3,
-                                    .codprov = "20",
-                                    .nomprov = "KELMORIA",
-                                    .num731 = 2}));
+        EXPECT_EQ(Leidos(), Con({{"modo", "C"},
+                                 {"csco", "5"},
+                                 {"dni", "X"},
+                                 {"via", "CL"},
+                                 {"numero", "3"},
+                                 {"codprov", "20"},
+                                 {"nomprov", "KELMORIA"},
+                                 {"num731", "2"}}));
         d.MODO("A");
         EXPECT_EQ(Leidos(), nuevo);
     }
@@ -146,24 +132,25 @@ TEST_F(DecDatos, LaCargaDevuelveLosCodigosConSusCerosYElNombreDeLaProvincia) {
         d.MODO("C");
         d.CSCO(77);  // a load never changes the key
         d.CargarDeclarante(d.ObtenerCodigoDeclarante("00000001R"));
-        EXPECT_EQ(Leidos(), (Campos{.modo = "C",
-                                    .csco = 77,
-                                    .dni = "00000001R",
-                                    .nombre = "CONTRIBUYENTE",
-                                    .via = "CL",
-                                    .domicilio = "MAYOR",
-                                    .numero = 12,
-                                    .codprov = provincia,
-                                    .nomprov = nombre,
-                                    .codpos = postal,
-                                    .codmun = "0",
-                                    .nommun = "VILLA",
-                                    .telefono = "943123456"}));
+        EXPECT_EQ(Leidos(), Con({{"modo", "C"},
+                                 {"csco", "77"},
+                                 {"dni", "00000001R"},
+                                 {"nombre", "CONTRIBUYENTE"},
+                                 {"via", "CL"},
+                                 {"domicilio", "MAYOR"},
+                                 {"numero", "12"},
+                                 {"codprov", provincia},
+                                 {"nomprov", nombre},
+                                 {"codpos", postal},
+                                 {"codmun", "0"},
+                                 {"nommun", "VILLA"},
+                                 {"telefono", "943123456"}}));
         EXPECT_EQ(Validar(), 0) << postal;  // accepted again untouched
     }
     Sql("UPDATE T01_DECLARANTES SET T01_CODPROV = 77");  // no such province: no name
     d.CargarDeclarante(d.ObtenerCodigoDeclarante("00000001R"));
-    EXPECT_EQ(d.CODPROV() + d.NOMPROV(), "77");
+    EXPECT_EQ(d.CODPROV(), "77");
+    EXPECT_EQ(d.NOMPROV(), "");
 }
 
 TEST_F(DecDatos, BorrarSeLlevaSusDeclaracionesYLaImportacionDaCadaRegla) {

@@ -2,11 +2,11 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDirIterator>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
@@ -70,17 +70,28 @@ protected:
         c->BDLectura(RutaBDLectura);
         return c;
     }
-    // Another tool's delete of every taxpayer in the write-ahead-log mode, killed after its commit:
-    // the log that holds it is left beside the file, not written back into it.
-    static void BorrarConElLog(const QString& archivo) {
-        if (fork() == 0) {
+    // Another tool's delete of every taxpayer, killed at its commit, leaves `acompanante` beside the
+    // file: the journal that undoes it, or in the write-ahead-log mode the log that holds it.
+    static void BorradoCortado(const QString& archivo, const QString& acompanante = "-journal") {
+        if (acompanante == "-journal") {
+            MatarAlConfirmar([&] { BdPrueba::Ejecutar(archivo.toStdString(), "DELETE FROM T01_DECLARANTES"); });
+        } else if (fork() == 0) {
             sqlite3* db = nullptr;
             sqlite3_open(archivo.toLocal8Bit().constData(), &db);
             sqlite3_exec(db, "PRAGMA journal_mode=WAL; DELETE FROM T01_DECLARANTES", nullptr, nullptr, nullptr);
             raise(SIGKILL);
+        } else {
+            wait(nullptr);
         }
-        wait(nullptr);
-        ASSERT_TRUE(QFile::exists(archivo + "-wal"));
+        ASSERT_TRUE(QFile::exists(archivo + acompanante));
+    }
+    // A backup by a process to which file modes apply, `alPaso` told each step; its last message.
+    QString CopiaSujetaAModos(const std::function<void(costura::Paso)>& alPaso = {}) {
+        return prueba::SinSaltarPermisos([&] {
+            const costura::Enganche enganche({.alPaso = alPaso});
+            Componente(true)->CrearBackup();
+            return mensajes.back().texto;
+        });
     }
     // A save of one more taxpayer killed at its commit: its journal is left beside the database.
     void GuardadoCortado() {
@@ -170,15 +181,10 @@ TEST_F(Copia, UnaRestauracionRechazadaNoCambiaNada) {
     const struct {
         const char* caso;
         std::function<void()> preparar;
-        QString motivo;  // how the refusal begins
+        QString motivo;  // how the refusal begins; none: the question is answered No
     } casos[] = {
-        {"no confirmada", [this] { respuesta = vbNo; }, {}},
-        {"sin copia",
-         [this] {
-             respuesta = vbYes;
-             QFile::remove(Copia_());
-         },
-         "No se encuentra la copia"},
+        {"no confirmada", [] {}, {}},
+        {"sin copia", [this] { QFile::remove(Copia_()); }, "No se encuentra la copia"},
         {"texto", [this] { Escribir(Copia_(), "esto no es una base de datos"); }, "El archivo"},
         {"cortada", [&] { Escribir(Copia_(), buena.left(buena.size() / 2)); }, "La copia de seguridad"},
         {"ajena", [this] {
@@ -211,6 +217,7 @@ TEST_F(Copia, UnaRestauracionRechazadaNoCambiaNada) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
+        respuesta = caso.motivo.isEmpty() ? vbNo : vbYes;
         caso.preparar();
         mensajes.clear();
         titulos.clear();
@@ -411,10 +418,7 @@ TEST_F(Copia, UnArchivoSustituidoSeVaConSuDiario) {
             if (soloLectura) QFile::setPermissions(archivo, QFileDevice::ReadOwner);
         };
         Escribir(archivo, grande);
-        if (diario.endsWith("-wal"))
-            BorrarConElLog(archivo);
-        else
-            MatarAlConfirmar([&] { BdPrueba::Ejecutar(archivo.toStdString(), "DELETE FROM T01_DECLARANTES"); });
+        BorradoCortado(archivo, caso.acompanante);
         if (soloLectura) QFile::setPermissions(archivo, QFileDevice::ReadOwner);
         const QByteArray antes = prueba::Leer(archivo), antesDiario = prueba::Leer(diario);
         mensajes.clear();
@@ -454,7 +458,7 @@ TEST_F(Copia, UnArchivoSustituidoSeVaConSuDiario) {
     }
     // The earlier backup in the write-ahead-log mode of another tool, killed with its log beside it.
     Escribir(Copia_(), grande);
-    BorrarConElLog(Copia_());
+    BorradoCortado(Copia_(), "-wal");
     Componente(true)->CrearBackup();
     EXPECT_EQ(Abierta(Copia_(), true), nueva);
     EXPECT_EQ(Archivos(CarpetaCopias()), QStringList{"7312Mod_Bak.mdb"});
@@ -483,23 +487,18 @@ TEST_F(Copia, UnArchivoSustituidoSeVaConSuDiario) {
     // become a link that leads nowhere): the backup fails, naming the folder, and the earlier file
     // stays as it was, with its mode and its journal.
     Escribir(Copia_(), grande);
-    MatarAlConfirmar([this] { BdPrueba::Ejecutar(Copia_().toStdString(), "DELETE FROM T01_DECLARANTES"); });
+    BorradoCortado(Copia_());
     QFile::setPermissions(Copia_(), QFileDevice::ReadOwner);
     const QByteArray antes = prueba::Leer(Copia_());
     const QByteArray antesDiario = prueba::Leer(Copia_() + "-journal");
     const auto modo = QFile::permissions(Copia_());
     const QStringList copias = Archivos(CarpetaCopias());
-    const QString visto = prueba::SinSaltarPermisos([this] {
-        const costura::Enganche enganche({.alPaso = [](costura::Paso paso) {
-            if (paso != costura::Paso::ModoEntera) return;
-            const QString entera =
-                QDirIterator(CarpetaCopias(), {"entera"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories)
-                    .next();
-            QFile::remove(entera);
-            QFile::link(entera + "-ninguna", entera);
-        }});
-        Componente(true)->CrearBackup();
-        return mensajes.back().texto;
+    const QString visto = CopiaSujetaAModos([](costura::Paso paso) {
+        if (paso != costura::Paso::ModoEntera) return;
+        const QString entera =
+            QDirIterator(CarpetaCopias(), {"entera"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories).next();
+        QFile::remove(entera);
+        QFile::link(entera + "-ninguna", entera);
     });
     EXPECT_EQ(visto.toStdString(),
               (LoadResString(kIdMsgCopiaFallida) + "\n" +
@@ -516,16 +515,13 @@ TEST_F(Copia, UnArchivoSustituidoSeVaConSuDiario) {
 // into place in one step, and the new backup takes the link's place. Nothing is left on that disk.
 TEST_F(Copia, UnaCopiaAnteriorEnlazadaAOtroDiscoSeSustituye) {
     QTemporaryDir otroDisco(QStringLiteral("/dev/shm/oxalde-prueba-XXXXXX"));
-    struct stat aqui {};
-    struct stat alli {};
-    if (!otroDisco.isValid() || stat(QFile::encodeName(RutaTablas).constData(), &aqui) != 0 ||
-        stat(QFile::encodeName(otroDisco.path()).constData(), &alli) != 0 || aqui.st_dev == alli.st_dev)
+    if (!otroDisco.isValid() || QStorageInfo(RutaTablas).rootPath() == QStorageInfo(otroDisco.path()).rootPath())
         GTEST_SKIP() << "/dev/shm is no second file system here";
     Declarantes(2);
     Componente(true)->CrearBackup();
     const QString destino = otroDisco.filePath("7312Mod_Bak.mdb");
     ASSERT_TRUE(QFile::rename(Copia_(), destino));
-    MatarAlConfirmar([&] { BdPrueba::Ejecutar(destino.toStdString(), "DELETE FROM T01_DECLARANTES"); });
+    BorradoCortado(destino);
     QFile::setPermissions(destino, QFileDevice::ReadOwner);
     ASSERT_TRUE(QFile::link(destino, Copia_()));
     Declarantes(1);
@@ -543,12 +539,8 @@ TEST_F(Copia, UnaCopiaAnteriorEnlazadaAOtroDiscoSeSustituye) {
     wait(&estado);
     ASSERT_TRUE(WIFSIGNALED(estado));
     ASSERT_EQ(QDir(otroDisco.path()).entryList({".oxalde-trabajo-*"}, QDir::Dirs | QDir::Hidden).size(), 1);
-    const QString ultimo = prueba::SinSaltarPermisos([this] {
-        Componente(true)->CrearBackup();
-        return mensajes.back().texto;
-    });
     // The question, and no failure after it.
-    EXPECT_EQ(ultimo.toStdString(), LoadResString(kIdMsgCopiaExiste).toStdString());
+    EXPECT_EQ(CopiaSujetaAModos().toStdString(), LoadResString(kIdMsgCopiaExiste).toStdString());
     EXPECT_FALSE(QFileInfo(Copia_()).isSymLink());
     EXPECT_EQ(Abierta(Copia_(), true), "ok|3");
     EXPECT_EQ(Abierta(destino, false), "ok|2");
@@ -899,22 +891,20 @@ TEST_F(Copia, UnaCopiaDeUnaVersionAnteriorSeActualizaAlRestaurar) {
         "CREATE VIEW V_RESULTADOS AS SELECT T03_CSDE, T03_RESUL FROM T03_731DECLA;"
         "CREATE TRIGGER TR_BORRAR AFTER DELETE ON T02_COMUNDECLA BEGIN "
         "DELETE FROM T03_731DECLA WHERE T03_CSDE = OLD.T02_CSDE; END;";
-    const struct {
-        const char* fixtura;
-        std::string sql;
-    } casos[] = {{"mod_sin_cc.sql", ""}, {"mod_sin_cc.sql", otraHerramienta}, {"mod_cc20.sql", otraHerramienta}};
+    const std::pair<const char*, std::string> casos[] = {
+        {"mod_sin_cc.sql", ""}, {"mod_sin_cc.sql", otraHerramienta}, {"mod_cc20.sql", otraHerramienta}};
     MDI7312& v = Abrir();
     QDir().mkpath(CarpetaCopias());
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.fixtura + std::string(caso.sql.empty() ? "" : " with a view and a trigger"));
+    for (const auto& [fixtura, sql] : casos) {
+        SCOPED_TRACE(fixtura + std::string(sql.empty() ? "" : " with a view and a trigger"));
         dao::CrearBaseDesdeSql(Copia_().toStdString(),
-                               LeerTexto(std::string(OXALDE_DIR_FIXTURAS) + "/" + caso.fixtura) + caso.sql);
+                               LeerTexto(std::string(OXALDE_DIR_FIXTURAS) + "/" + fixtura) + sql);
         mensajes.clear();
         EXPECT_TRUE(RestaurarCopiaSeguridad(v));
         EXPECT_EQ(mensajes.size(), 1u) << "the question alone";
         EXPECT_EQ(Valor("SELECT type FROM pragma_table_info('T03_731DECLA') WHERE name = 'T03_CC'").CStr(),
                   "VARCHAR(24)");
-        if (caso.sql.empty()) continue;
+        if (sql.empty()) continue;
         EXPECT_EQ(Valor("SELECT T03_RESUL FROM V_RESULTADOS WHERE T03_CSDE = 1").CDbl(), 250);
         Sql("DELETE FROM T02_COMUNDECLA WHERE T02_CSDE = 1");
         EXPECT_EQ(Valor("SELECT count(*) FROM T03_731DECLA").CLng(), 0) << "the trigger fires";

@@ -16,6 +16,12 @@ struct Declaracion731 {
         r.Modelo("731");
         r.TIPOLOGIA(1);
     }
+    // The header's quarter: its closing date, its year and its period.
+    void Cabecera(long fecha, vb::Integer ejercicio, const char* periodo) {
+        r.FECHA(fecha);
+        r.Ejercicio(ejercicio);
+        r.PERIODO(periodo);
+    }
 };
 
 }  // namespace prueba

@@ -4,6 +4,20 @@ using namespace prueba;
 
 namespace {
 
+// A buffer holding `valores` from slot 0 on.
+vb::Variant Arreglo(std::initializer_list<vb::Variant> valores) {
+    auto b = vb::Variant::Array1(0, static_cast<vb::Long>(valores.size()) - 1);
+    vb::Long i = 0;
+    for (const vb::Variant& v : valores) b(i++) = v;
+    return b;
+}
+// A step that gives each slot of `b` its value.
+std::function<void()> Fijar(vb::Variant& b, std::initializer_list<std::pair<vb::Long, vb::Variant>> valores) {
+    return [&b, valores = std::vector(valores)] {
+        for (const auto& [i, v] : valores) b(i) = v;
+    };
+}
+
 // Two taxpayers: 1 with counters 3 and 5, 2 with none.
 class Declaraciones : public ConBase {
 protected:
@@ -270,13 +284,7 @@ TEST(Comprobaciones, EjerPerValidosIncluyeAmbosLimitesYNoAbreBase) {
         {20120101, 20121231, "T", 20120101, true},  {20120101, 20121231, "T", 20121231, true},
         {20120101, 20121231, "T", 20130101, false}};
     for (const auto& [minimo, maximo, modo, fecha, valido] : casos) {
-        auto b = vb::Variant::Array1(0, 5);
-        b(0) = "2012";
-        b(1) = "3T";
-        b(2) = minimo;
-        b(3) = maximo;
-        b(4) = modo;
-        b(5) = fecha;
+        auto b = Arreglo({"2012", "3T", minimo, maximo, modo, fecha});
         EXPECT_EQ(sinRuta->EjerPerValidos(b), valido) << minimo << " " << maximo << " " << modo << " " << fecha;
     }
     auto corto = vb::Variant::Array1(0, 4);
@@ -285,16 +293,8 @@ TEST(Comprobaciones, EjerPerValidosIncluyeAmbosLimitesYNoAbreBase) {
 
 TEST_F(Declaraciones, ValidarDatosComunesVeElDuplicado) {
     Guardar("731", BufferGuardar("731", 0, 1));
-    auto b = vb::Variant::Array1(0, 8);
-    b(0) = vb::Integer(2012);
-    b(1) = "3T";
-    b(2) = vb::Long(20120930);
-    b(3) = vb::Long(20100101);
-    b(4) = vb::Long(20201231);
-    b(5) = "731";
-    b(6) = vb::Long(1);
-    b(7) = "P";
-    b(8) = "1";
+    auto b = Arreglo({vb::Integer(2012), "3T", vb::Long(20120930), vb::Long(20100101), vb::Long(20201231), "731",
+                      vb::Long(1), "P", "1"});
     EXPECT_EQ(servicio->ValidarDatosComunes(b), 7);
     b(5) = "732";
     EXPECT_EQ(servicio->ValidarDatosComunes(b), 0);
@@ -309,53 +309,24 @@ TEST_F(Declaraciones, ValidarDatos731Y732LeenSusCasillas) {
     std::string fecha = "20120930";
     Recorrer([&] { return lec->ValidarDatos731(b, preven, fecha); },
              {
-                 // no acquirer; nothing to refund
-                 {[&] { b(0) = "T"; }, 1},
-                 {[&] { b(0) = "P"; }, 18},
-                 // IVADEV2, BASE16 with no quota
-                 {[&] {
-                      b(19) = 100.0;
-                      b(21) = 10000.0;
-                  },
-                  19},
-                 // CUOTA16, BASE7 with no quota
-                 {[&] {
-                      b(22) = 1800.0;
-                      b(23) = 10000.0;
-                  },
-                  20},
-                 // CUOTA7; the empty account (slot 20)
-                 {[&] { b(24) = 800.0; }, 21},
-                 // before accounts were asked for
-                 {[&] { fecha = "20100331"; }, 0},
+                 {Fijar(b, {{0, "T"}}), 1},                      // no acquirer
+                 {Fijar(b, {{0, "P"}}), 18},                     // nothing to refund
+                 {Fijar(b, {{19, 100.0}, {21, 10000.0}}), 19},   // IVADEV2, BASE16 with no quota
+                 {Fijar(b, {{22, 1800.0}, {23, 10000.0}}), 20},  // CUOTA16, BASE7 with no quota
+                 {Fijar(b, {{24, 800.0}}), 21},                  // CUOTA7; the empty account (slot 20)
+                 {[&] { fecha = "20100331"; }, 0},               // before accounts were asked for
              });
     EXPECT_FALSE(BaseAbierta());
     Recorrer([&] { return lec->ValidarDatos732(c, fecha); },
              {
-                 // no event; HECHO1 but no tax situation
-                 {[&] { c(0) = "P"; }, 9},
-                 {[&] { c(13) = "X"; }, 4},
-                 // SITTIB3; BASE16 below BAEQ4
-                 {[&] {
-                      c(9) = "X";
-                      c(30) = 50.0;
-                      c(33) = 100.0;
-                  },
-                  23},
-                 // BAEQ175; no total
-                 {[&] {
-                      c(33) = 0.0;
-                      c(34) = 100.0;
-                  },
-                  27},
-                 {[&] { c(34) = 0.0; }, 26},
-                 // TOTAL; CUOTA16
-                 {[&] {
-                      c(37) = 1000.0;
-                      fecha = "20120930";
-                  },
-                  31},
-                 {[&] { c(38) = 9.0; }, 0},
+                 {Fijar(c, {{0, "P"}}), 9},                            // no event
+                 {Fijar(c, {{13, "X"}}), 4},                           // HECHO1 but no tax situation
+                 {Fijar(c, {{9, "X"}, {30, 50.0}, {33, 100.0}}), 23},  // SITTIB3; BASE16 below BAEQ4
+                 {Fijar(c, {{33, 0.0}, {34, 100.0}}), 27},             // BAEQ175
+                 {Fijar(c, {{34, 0.0}}), 26},                          // no total
+                 {[&] { fecha = "20120930"; }, 26},                    // dated 2012 3T again: still no total
+                 {Fijar(c, {{37, 1000.0}}), 31},                       // TOTAL
+                 {Fijar(c, {{38, 9.0}}), 0},                           // CUOTA16
              });
     auto corto731 = vb::Variant::Array1(0, 23), corto732 = vb::Variant::Array1(0, 40);
     EXPECT_EQ(NumeroDeError([&] { lec->ValidarDatos731(corto731, preven, fecha); }), vb::errSubindice);
