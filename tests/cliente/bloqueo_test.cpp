@@ -372,7 +372,8 @@ TEST_F(Bloqueo, UnaAccionBloqueadaEnLasDeclaracionesLoDiceUnaVezYLasDeja) {
 // opened, and every record the windows share as it was; once the file is free the same way out
 // goes through to the declarations window. An existing taxpayer's window (nothing to save), both
 // forms' editors, a new declaration's, the taxpayer list, and the print dialog (whose message also
-// counts the copies printed), also as the declarations window opens it, modal.
+// counts the copies printed), also as the declarations window opens it, modal; and the main
+// window's own openings of a taxpayer's declarations (a recent entry, Open with one taxpayer).
 TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
     ConGrabadora grabadora;
     GarobelLib::RegistrarClases();
@@ -453,7 +454,17 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
         QTest::mouseClick(Control(Activa<FrmDecResumen>(), "cmdImprimir"), Qt::LeftButton);
         alModal = {};
     };
+    const auto principal = [this]() -> QWidget* { return ventana; };
+    const auto reciente = [this](QWidget*) {
+        QMenu* menu = ventana->MenuDeclarante();
+        menu->popup(ventana->mapToGlobal(QPoint(10, 10)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(ventana->Reciente(1)).center());
+    };
     const Caso casos[] = {
+        {"main window, recent taxpayer", 0, principal, reciente, "%1"},
+        {"main window, Open with one taxpayer", kDesplEuskera, principal,
+         [this](QWidget*) { QTest::mouseClick(Boton(2), Qt::LeftButton); }, "%1"},
         {"taxpayer, Cancel", 0, declarante("BEA BIS"), pulsar("cmdCancelar"), "%1"},
         {"taxpayer, unchanged Accept", 0, declarante(""), pulsar("cmdAceptar"), "%1"},
         {"taxpayer, close box", kDesplEuskera, declarante("BEA BIS"), cerrar, "%1"},
@@ -506,7 +517,7 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
             c.salir(w);
             Pausa();
         }
-        EXPECT_TRUE(!ventanaSalida || !ventanaSalida->isVisible());
+        EXPECT_TRUE(!ventanaSalida || !ventanaSalida->isVisible() || w == ventana);
         EXPECT_EQ(mensajes.size(), c.sigueBloqueado ? 2u : 1u);
         if (c.sigueBloqueado) {  // back to the main window, its menus on
             EXPECT_EQ(ventana->Area()->subWindowList().size(), abiertas);
