@@ -650,9 +650,9 @@ TEST_F(Bloqueo, UnaVueltaRehusadaNoCambiaLoQueSeGuardaNiLoQueSeImprime) {
 }
 
 // The print dialog sent back to the main window by a second try under a lock leaves the menus as
-// last read, and so does the taxpayer menu opened while the lock lasts (saying nothing); once the
-// file is free, the menu opened by the user shows what the register holds: here a taxpayer another
-// program added after the last reading, to open or delete.
+// last read, and so does the taxpayer menu opened while the lock lasts (saying nothing, and without
+// waiting for the lock); once the file is free, the menu opened by the user shows what the register
+// holds: here a taxpayer another program added after the last reading, to open or delete.
 TEST_F(Bloqueo, TrasVolverALaPrincipalBajoUnBloqueoElMenuMuestraElRegistro) {
     ConGrabadora grabadora;
     GarobelLib::RegistrarClases();
@@ -680,9 +680,11 @@ TEST_F(Bloqueo, TrasVolverALaPrincipalBajoUnBloqueoElMenuMuestraElRegistro) {
         SCOPED_TRACE(bloqueado ? "locked" : "free");
         auto otro = bloqueado ? std::make_unique<OtroPrograma>(Mod()) : nullptr;
         mensajes.clear();
+        CapaSinEsperas::esperas = 0;
         QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
         EXPECT_TRUE(mensajes.empty());
+        EXPECT_EQ(CapaSinEsperas::esperas, 0);  // a locked register is not waited for
         EXPECT_EQ(ventana->Entrada("mnuAbrirDeclarante")->isEnabled(), !bloqueado);
         EXPECT_EQ(ventana->Entrada("mnuEliminarDeclarante")->isEnabled(), !bloqueado);
         EXPECT_EQ(Menus(), bloqueado ? "mnu=11 bot=10011 imp=0 d=0000"
