@@ -285,6 +285,7 @@ TEST_F(Bloqueo, UnBloqueoTrasGuardarUnaDeclaracionDiceQueSeGuardo) {
     EXPECT_EQ(mensajes[0].estilo, vbExclamation);
     EXPECT_TRUE(ventana->Area()->subWindowList().isEmpty());
     EXPECT_EQ(Menus(), "mnu=11 bot=11111 imp=0 d=1000 | 1 - 12345678Z - DECLARANTE 1");
+    EXPECT_EQ(cDecResumen::Instancia().Ejercicio(), 2012);  // the header not emptied by the failed load
     otro.reset();
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM T03_731DECLA WHERE T03_BASE4 = 2000").CLng(), 1);
 }
