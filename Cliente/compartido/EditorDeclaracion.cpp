@@ -80,7 +80,7 @@ void EditorDeclaracion::VolverADeclaraciones(bool guardada, std::optional<vb::Lo
     Descargar();
     if (!principal) return;
     try {
-        principal->MostrarDeclaraciones();
+        principal->IntentarPaso([principal] { principal->MostrarDeclaraciones(); });
     } catch (...) {
         RestaurarCursor();
         const QString motivo = DescripcionFallo(ErrorDe(std::current_exception()));

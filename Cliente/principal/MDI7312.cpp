@@ -297,8 +297,10 @@ void MDI7312::MostrarImpresion(VentanaHija* sustituida) { MostrarFrmImOf(sustitu
 // Commands.
 
 void MDI7312::mnuNuevoDeclarante_Click() {
-    cDecDatos::Instancia().MODO(kModoNueva);
-    MostrarHija(new frmDecDatos);
+    Abrir([this] {
+        cDecDatos::Instancia().MODO(kModoNueva);
+        MostrarHija(new frmDecDatos);
+    });
 }
 
 void MDI7312::mnuAbrirDeclarante_Click() {
@@ -306,29 +308,44 @@ void MDI7312::mnuAbrirDeclarante_Click() {
         Reciente_Click(Reciente(1));
         return;
     }
-    cDecLista::Instancia().MODO(kListaAbrir);
-    MostrarHija(new FrmDecLista);
+    AbrirLista(kListaAbrir);
 }
 
-void MDI7312::mnuEliminarDeclarante_Click() {
-    cDecLista::Instancia().MODO(kListaEliminar);
-    MostrarHija(new FrmDecLista);
+void MDI7312::mnuEliminarDeclarante_Click() { AbrirLista(kListaEliminar); }
+
+void MDI7312::AbrirLista(QLatin1String modo) {
+    Abrir([this, modo] {
+        cDecLista::Instancia().MODO(modo);
+        MostrarHija(new FrmDecLista);
+    });
 }
 
 void MDI7312::Reciente_Click(QAction* entrada) {
-    auto& resumen = cDecResumen::Instancia();
-    resumen.ENTRADA(kEntradaNueva);
-    resumen.CSCO(entrada->data().value<DeclaranteReciente>().clave);
-    resumen.DNI(ObtenerDNIMenu(entrada));
-    resumen.NOMBRE(ObtenerNombreMenu(entrada));
-    MostrarHija(new FrmDecResumen);
+    Abrir([this, entrada] {
+        auto& resumen = cDecResumen::Instancia();
+        resumen.ENTRADA(kEntradaNueva);
+        resumen.CSCO(entrada->data().value<DeclaranteReciente>().clave);
+        resumen.DNI(ObtenerDNIMenu(entrada));
+        resumen.NOMBRE(ObtenerNombreMenu(entrada));
+        MostrarHija(new FrmDecResumen);
+    });
+}
+
+// A window opened from the main window hands over as every other: one that cannot load leaves the
+// shared records as it found them, and says why once.
+void MDI7312::Abrir(const std::function<void()>& paso) {
+    DarPaso(this, [&paso](VentanaPrincipal&) { paso(); });
 }
 
 void MDI7312::mnuSalir_Click() { FinalizarPrograma(); }
 
-void MDI7312::mnuExport_Click() { MostrarHija(new FrmExportar); }
+void MDI7312::mnuExport_Click() {
+    Abrir([this] { MostrarHija(new FrmExportar); });
+}
 
-void MDI7312::mnuImport_Click() { MostrarHija(new frmimport); }
+void MDI7312::mnuImport_Click() {
+    Abrir([this] { MostrarHija(new frmimport); });
+}
 
 void MDI7312::mnuBackup_Click() { CrearCopiaSeguridad(*this); }
 

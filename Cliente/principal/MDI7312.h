@@ -86,6 +86,8 @@ private:
     bool relevo_ = false;  // a child closes for another (CerrarParaOtra)
     bool cerrando_ = false;
 
+    void Abrir(const std::function<void()>& paso);
+    void AbrirLista(QLatin1String modo);  // the taxpayer list to open (kListaAbrir) or delete
     void CrearMenus();
     void CrearBarra();
     QAction* NuevaEntrada(QMenu* menu, const char* nombre, void (MDI7312::*alPulsar)());

@@ -7,6 +7,7 @@
 #include "compartido/biblioteca.h"
 #include "compartido/general.h"
 #include "compartido/mostrar_error.h"
+#include "dao/dao.h"
 #include "principal/recientes.h"
 
 namespace oxalde {
@@ -86,6 +87,8 @@ void RefrescarMenuPrincipal(MDI7312& v, bool leer) { MostrarMenu(v, leer && Leer
 
 void LeerMenuPendiente(MDI7312& v) {
     if (!v.property(kPorLeer).toBool() || !v.Entrada(QStringLiteral("mnuDeclarante"))->isEnabled()) return;
+    // The menu is about to show: a register still locked gives up at once, for the next opening.
+    const dao::SinEsperaOcupada sinEspera;
     if (LeerMenu(v, false)) MostrarMenu(v, true);
 }
 

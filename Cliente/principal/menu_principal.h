@@ -25,7 +25,8 @@ void RefrescarMenuPrincipal(MDI7312& v, bool leer = true);
 
 // Reads the count and the recent taxpayers again, saying nothing, when the menus show an earlier
 // reading than their last refresh (one that failed, or none) and no child window has them off:
-// the menus then show what the register holds once it can be read again. A failure leaves them.
+// the menus then show what the register holds once it can be read again. A failure (a lock, met
+// without waiting for it) leaves them.
 void LeerMenuPendiente(MDI7312& v);
 
 // The four taxpayers with the highest keys (row 0..3, column 0 key | 1 NIF | 2 name).

@@ -16,7 +16,8 @@ void MostrarSiguiente(std::function<VentanaHija*()> crear, std::function<void(st
     QTimer::singleShot(0, ventana, [principal, ventana, crear = std::move(crear), siFalla = std::move(siFalla)] {
         if (!ventana || !ventana->isVisible()) return;
         try {
-            principal->MostrarHija(crear());
+            // A window that cannot load leaves the shared records as they were.
+            principal->IntentarPaso([&] { principal->MostrarHija(crear()); });
         } catch (...) {
             if (!siFalla) throw;
             siFalla(std::current_exception());

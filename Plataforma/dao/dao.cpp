@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,23 @@ namespace {
 
 const char* const kOrigen = "DAO.Database";
 constexpr int kEsperaOcupada = 5000;  // ms another copy of the program may hold a write lock
+
+thread_local bool sinEspera = false;  // a SinEsperaOcupada lives on this thread
+
+// The engine's own wait for a lock (growing steps, kEsperaOcupada in all, slept through the
+// connection's file layer `capa`), or none while a SinEsperaOcupada lives.
+int EsperarOcupada(void* capa, int veces) {
+    static constexpr int kPasos[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};  // ms
+    constexpr int kUltimo = static_cast<int>(std::size(kPasos)) - 1;
+    if (sinEspera) return 0;
+    int esperado = 0;
+    for (int i = 0; i < veces; ++i) esperado += kPasos[std::min(i, kUltimo)];
+    const int paso = std::min(kPasos[std::min(veces, kUltimo)], kEsperaOcupada - esperado);
+    if (paso <= 0) return 0;
+    auto* vfs = static_cast<sqlite3_vfs*>(capa);
+    vfs->xSleep(vfs, paso * 1000);
+    return 1;
+}
 
 std::string Mayusculas(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -372,7 +390,9 @@ std::shared_ptr<Database> Workspace::OpenDatabase(const std::string& ruta, bool,
     int rc = sqlite3_open_v2(ruta.c_str(), &db, flags, nullptr);
     auto base = std::make_shared<Database>(db, ruta);
     if (rc != SQLITE_OK) throw ErrorMotor(rc, ruta, sqlite3_errmsg(db));
-    sqlite3_busy_timeout(db, kEsperaOcupada);
+    sqlite3_vfs* capa = sqlite3_vfs_find(nullptr);
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_VFS_POINTER, &capa);
+    sqlite3_busy_handler(db, EsperarOcupada, capa);
     sqlite3_extended_result_codes(db, 0);
     // Reading the schema here makes a file that is not a database fail at once. In this journal
     // mode a commit is the journal's deletion: EXTRA syncs the folder after it, so a save reported
@@ -398,6 +418,10 @@ std::shared_ptr<Database> DBEngine::OpenDatabase(const std::string& ruta, bool e
     static Workspace porDefecto("#Default Workspace#");
     return porDefecto.OpenDatabase(ruta, exclusivo, soloLectura, conexion);
 }
+
+SinEsperaOcupada::SinEsperaOcupada() : antes_(std::exchange(sinEspera, true)) {}
+
+SinEsperaOcupada::~SinEsperaOcupada() { sinEspera = antes_; }
 
 // ---- building files from SQL ----
 

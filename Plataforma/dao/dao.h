@@ -141,6 +141,20 @@ void EjecutarGuion(Database& db, const std::string& sql);
 // place at the end, so a failure never leaves a half-built file under the target's name.
 void CrearBaseDesdeSql(const std::string& ruta, const std::string& sql);
 
+// While one lives, a call on this thread that meets another connection's lock fails at once with
+// the lock's error instead of waiting for it: for a reading that can be tried again later and must
+// not keep the user waiting.
+class SinEsperaOcupada {
+public:
+    SinEsperaOcupada();
+    ~SinEsperaOcupada();
+    SinEsperaOcupada(const SinEsperaOcupada&) = delete;
+    SinEsperaOcupada& operator=(const SinEsperaOcupada&) = delete;
+
+private:
+    bool antes_;
+};
+
 // Keeps a transaction open until Confirmar(); undoes it if the scope is left without it.
 class Transaccion {
 public:

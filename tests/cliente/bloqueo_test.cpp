@@ -312,6 +312,7 @@ TEST_F(Bloqueo, UnBloqueoTrasGuardarUnaDeclaracionDiceQueSeGuardo) {
     EXPECT_EQ(mensajes[0].estilo, vbExclamation);
     EXPECT_TRUE(ventana->Area()->subWindowList().isEmpty());
     EXPECT_EQ(Menus(), "mnu=11 bot=11111 imp=0 d=1000 | 1 - 12345678Z - DECLARANTE 1");
+    EXPECT_EQ(cDecResumen::Instancia().Ejercicio(), 2012);  // the header not emptied by the failed load
     otro.reset();
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM T03_731DECLA WHERE T03_BASE4 = 2000").CLng(), 1);
 }
@@ -394,7 +395,8 @@ TEST_F(Bloqueo, UnaAccionBloqueadaEnLasDeclaracionesLoDiceUnaVezYLasDeja) {
 // opened, and every record the windows share as it was; once the file is free the same way out
 // goes through to the declarations window. An existing taxpayer's window (nothing to save), both
 // forms' editors, a new declaration's, the taxpayer list, and the print dialog (whose message also
-// counts the copies printed), also as the declarations window opens it, modal.
+// counts the copies printed), also as the declarations window opens it, modal; and the main
+// window's own openings of a taxpayer's declarations (a recent entry, Open with one taxpayer).
 TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
     ConGrabadora grabadora;
     GarobelLib::RegistrarClases();
@@ -463,7 +465,17 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
         Declaraciones("P");
         Imprimir([&](QDialog& d) { probar(c, &d); });
     };
+    const auto principal = [this]() -> QWidget* { return ventana; };
+    const auto reciente = [this](QWidget*) {
+        QMenu* menu = ventana->MenuDeclarante();
+        menu->popup(ventana->mapToGlobal(QPoint(10, 10)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(ventana->Reciente(1)).center());
+    };
     const Caso casos[] = {
+        {"main window, recent taxpayer", 0, principal, reciente, "%1"},
+        {"main window, Open with one taxpayer", kDesplEuskera, principal,
+         [this](QWidget*) { QTest::mouseClick(Boton(2), Qt::LeftButton); }, "%1"},
         {"taxpayer, Cancel", 0, declarante("BEA BIS"), pulsar("cmdCancelar"), "%1"},
         {"taxpayer, unchanged Accept", 0, declarante(""), pulsar("cmdAceptar"), "%1"},
         {"taxpayer, close box", kDesplEuskera, declarante("BEA BIS"), cerrar, "%1"},
@@ -505,7 +517,7 @@ TEST_F(Bloqueo, UnaSalidaBloqueadaLoDiceUnaVezYDejaLaVentana) {
         }
         QPointer<QWidget> ventanaSalida = w;
         BajoBloqueo([&] { c.salir(w); }, c.sigueBloqueado);
-        EXPECT_TRUE(!ventanaSalida || !ventanaSalida->isVisible());
+        EXPECT_TRUE(!ventanaSalida || !ventanaSalida->isVisible() || w == ventana);
         EXPECT_EQ(mensajes.size(), c.sigueBloqueado ? 2u : 1u);
         if (c.sigueBloqueado) {  // back to the main window, its menus on
             EXPECT_EQ(ventana->Area()->subWindowList().size(), abiertas);
@@ -601,9 +613,9 @@ TEST_F(Bloqueo, UnaVueltaRehusadaNoCambiaLoQueSeGuardaNiLoQueSeImprime) {
 }
 
 // The print dialog sent back to the main window by a second try under a lock leaves the menus as
-// last read, and so does the taxpayer menu opened while the lock lasts (saying nothing); once the
-// file is free, the menu opened by the user shows what the register holds: here a taxpayer another
-// program added after the last reading, to open or delete.
+// last read, and so does the taxpayer menu opened while the lock lasts (saying nothing, and without
+// waiting for the lock); once the file is free, the menu opened by the user shows what the register
+// holds: here a taxpayer another program added after the last reading, to open or delete.
 TEST_F(Bloqueo, TrasVolverALaPrincipalBajoUnBloqueoElMenuMuestraElRegistro) {
     ConGrabadora grabadora;
     GarobelLib::RegistrarClases();
@@ -626,9 +638,11 @@ TEST_F(Bloqueo, TrasVolverALaPrincipalBajoUnBloqueoElMenuMuestraElRegistro) {
         SCOPED_TRACE(bloqueado ? "locked" : "free");
         auto otro = bloqueado ? std::make_unique<OtroPrograma>(Mod()) : nullptr;
         mensajes.clear();
+        CapaSinEsperas::esperas = 0;
         QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
         EXPECT_TRUE(mensajes.empty());
+        EXPECT_EQ(CapaSinEsperas::esperas, 0);  // a locked register is not waited for
         EXPECT_EQ(ventana->Entrada("mnuAbrirDeclarante")->isEnabled(), !bloqueado);
         EXPECT_EQ(ventana->Entrada("mnuEliminarDeclarante")->isEnabled(), !bloqueado);
         EXPECT_EQ(Menus(), bloqueado ? "mnu=11 bot=10011 imp=0 d=0000"

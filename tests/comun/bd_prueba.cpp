@@ -188,7 +188,10 @@ CapaSinEsperas::CapaSinEsperas() {
         v.zName = "capa_sin_esperas";
         v.xOpen = SinEsperas::Abrir;
         v.xDelete = SinEsperas::Borrar;
-        v.xSleep = [](sqlite3_vfs*, int microsegundos) { return microsegundos; };
+        v.xSleep = [](sqlite3_vfs*, int microsegundos) {
+            ++CapaSinEsperas::esperas;
+            return microsegundos;
+        };
         return v;
     }();
     sqlite3_vfs_register(&capa, 1);

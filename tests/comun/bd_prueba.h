@@ -61,6 +61,7 @@ class CapaSinEsperas {
 public:
     inline static std::atomic<bool> lleno = false;
     inline static std::atomic<bool> sinEscritura = false;
+    inline static std::atomic<int> esperas = 0;  // the engine's waits for a lock, counted
     // Runs `accion` once, the first time a lock is asked for after a write has been committed (its
     // journal deleted) from now on: another program acting between a save and the next call.
     static void TrasConfirmar(std::function<void()> accion);
