@@ -173,6 +173,16 @@ TEST_F(DialogoFichero, CadaTextoQueMuestraTieneSuEuskera) {
     EXPECT_GT(vistos, 80);
 }
 
+// Clicks the entry `nombre` of the dialog's listing, as a user chooses it, once it lists `filas` entries.
+void ElegirEnLista(QDialog& d, int filas, const QString& nombre) {
+    auto* lista = prueba::Control<QTreeView>(&d);
+    const QModelIndex raiz = lista->rootIndex();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lista->model()->rowCount(raiz) == filas; }));
+    for (int f = 0; f < filas; ++f)
+        if (const QModelIndex i = lista->model()->index(f, 0, raiz); i.data().toString() == nombre)
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(i).center());
+}
+
 // The box of a name that is no file, as the user meets it, in Basque.
 TEST_F(DialogoFichero, FicheroQueNoExisteEnEuskera) {
     oxalde::CEntrada::Instancia().IDI("E");
@@ -189,14 +199,11 @@ TEST_F(DialogoFichero, FicheroQueNoExisteEnEuskera) {
     });
     alModal = [&](QDialog& d) {
         d.show();
-        auto* lista = d.findChild<QTreeView*>();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return lista->model()->rowCount(lista->rootIndex()) == 1; }));
         // The file chosen goes before Open is pressed (another program took it away).
-        const QModelIndex fichero = lista->model()->index(0, 0, lista->rootIndex());
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(fichero).center());
+        ElegirEnLista(d, 1, "ez_dago.txt");
         QFile::remove(carpeta.filePath("ez_dago.txt"));
         usuario.start(0);
-        QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open), Qt::LeftButton);
+        QTest::mouseClick(prueba::Control<QDialogButtonBox>(&d)->button(QDialogButtonBox::Open), Qt::LeftButton);
         usuario.stop();
         d.reject();
         return d.result();
@@ -228,17 +235,10 @@ TEST_F(DialogoFichero, EligeSinEscribirEnElHogar) {
     const QString hogar = qEnvironmentVariable("HOME");
     const std::string antes = Contenido(hogar);
     alModal = [&](QDialog& d) {
-        auto& dialogo = dynamic_cast<QFileDialog&>(d);
-        dialogo.show();
-        auto* lista = prueba::Control<QTreeView>(&dialogo);
-        const QModelIndex raiz = lista->rootIndex();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return lista->model()->rowCount(raiz) == 2; }));
-        for (int f = 0; f < lista->model()->rowCount(raiz); ++f)
-            if (const QModelIndex i = lista->model()->index(f, 0, raiz); i.data().toString() == "otro.txt")
-                QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(i).center());
-        QPushButton* abrir = prueba::Control<QDialogButtonBox>(&dialogo)->button(QDialogButtonBox::Open);
-        QTest::mouseClick(abrir, Qt::LeftButton);
-        return dialogo.result();
+        d.show();
+        ElegirEnLista(d, 2, "otro.txt");
+        QTest::mouseClick(prueba::Control<QDialogButtonBox>(&d)->button(QDialogButtonBox::Open), Qt::LeftButton);
+        return d.result();
     };
     EXPECT_EQ(oxalde::ElegirFichero(nullptr, {"Archivo a importar...", carpeta.path() + "/", "Contri.txt", false}),
               elegido);
