@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QTabBar>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "cliente/ventana_prueba.h"
@@ -610,18 +611,6 @@ TEST_F(Ventanas, CadaEtiquetaMuestraSuTextoEnteroEnLosDosIdiomas) {
     EXPECT_GT(vistas, 100);
 }
 
-// The application's letter changed while it lives, as a desktop of another letter would give.
-class LetraDelEscritorio {
-public:
-    explicit LetraDelEscritorio(const QFont& letra) { QApplication::setFont(letra); }
-    ~LetraDelEscritorio() { QApplication::setFont(antes_); }
-    LetraDelEscritorio(const LetraDelEscritorio&) = delete;
-    LetraDelEscritorio& operator=(const LetraDelEscritorio&) = delete;
-
-private:
-    const QFont antes_ = QApplication::font();
-};
-
 // The width a button needs for its caption and picture, as the style measures it: its size hint
 // without the least width the style gives any captioned button (asked with no caption).
 int AnchoDelTexto(const QPushButton& b) {
@@ -642,7 +631,9 @@ TEST_F(Ventanas, CadaBotonYCadaCeldaMuestranSuTextoEnteroEnLosDosIdiomas) {
     // A desktop's letter wider than the one the widths were given for, while the test runs.
     QFont ancha = QApplication::font();
     ancha.setLetterSpacing(QFont::PercentageSpacing, 115);
-    const LetraDelEscritorio letra(ancha);
+    const std::shared_ptr<void> letraDeAntes(nullptr,
+                                             [antes = QApplication::font()](void*) { QApplication::setFont(antes); });
+    QApplication::setFont(ancha);
     int nifs = 0;
     for (int idioma : {0, kDesplEuskera}) {
         DesplIdioma = idioma;
@@ -654,8 +645,8 @@ TEST_F(Ventanas, CadaBotonYCadaCeldaMuestranSuTextoEnteroEnLosDosIdiomas) {
                 EXPECT_LE(AnchoDelTexto(*b), b->width())
                     << nombre << " " << idioma << " \"" << b->text().toStdString() << "\"";
             }
-            for (const FlexGrid* g : Hija()->findChildren<FlexGrid*>()) {
-                for (int c = 0; c < g->Cols(); ++c) {
+            for (const FlexGrid* g : Hija()->findChildren<FlexGrid*>())
+                for (int c = 0; c < g->Cols(); ++c)
                     for (int f = 1; f < g->Rows() && !g->isColumnHidden(c); ++f) {
                         const QString texto = g->TextMatrix(f, c).trimmed();
                         nifs += texto == "10000057W";
@@ -663,8 +654,6 @@ TEST_F(Ventanas, CadaBotonYCadaCeldaMuestranSuTextoEnteroEnLosDosIdiomas) {
                         EXPECT_LE(g->fontMetrics().horizontalAdvance(texto) + 2 * MargenCelda(g), g->columnWidth(c))
                             << nombre << " " << idioma << " \"" << texto.toStdString() << "\"";
                     }
-                }
-            }
             CerrarTodas();
         }
     }
