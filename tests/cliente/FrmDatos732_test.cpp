@@ -174,24 +174,19 @@ TEST_F(Editor732, CadaPestanaConSuMarcoYSuFoco) {
         const char* marco;
         const char* foco;
     };
-    const Caso transporte[] = {{1, "FraAdq", "txttranif"},
-                               {2, "FraSitTib", "TabTra"},
-                               {3, "FraHecho", "TabTra"},
-                               {4, "FraTec", "OptTmedio(0)"},
-                               {5, "FraLiq", "txtbase16"}};
-    const Caso trimestral[] = {
+    const std::vector<Caso> transporte = {{1, "FraAdq", "txttranif"},
+                                          {2, "FraSitTib", "TabTra"},
+                                          {3, "FraHecho", "TabTra"},
+                                          {4, "FraTec", "OptTmedio(0)"},
+                                          {5, "FraLiq", "txtbase16"}};
+    const std::vector<Caso> trimestral = {
         {1, "FraAdq", "TabTra"}, {2, "FraSitTib", "TabTra"}, {3, "FraHecho", "TabTra"}, {4, "FraLiq", "txtbase16"}};
     for (const bool t : {true, false}) {
-        if (t) {
-            Abrir732("A", "T", 20130115);
-            Marcar("chkhecho(1)");
-        } else {
-            Abrir732("A", "P", 20130331, "1T");
-            Marcar("chkhecho(2)");
-            Marcar("chksittib(1)");
-        }
+        Abrir732("A", t ? "T" : "P", t ? 20130115 : 20130331, t ? "" : "1T");
+        Marcar(t ? "chkhecho(1)" : "chkhecho(2)");
+        if (!t) Marcar("chksittib(1)");
         D().TMEDIO("V");
-        const std::span<const Caso> casos = t ? std::span<const Caso>(transporte) : std::span<const Caso>(trimestral);
+        const std::vector<Caso>& casos = t ? transporte : trimestral;
         for (const Caso& c : casos) {
             C("cmdCancelar")->setFocus();
             prueba::CambiarPestana(w->TabTra(), c.pestana - 1, false);
