@@ -272,9 +272,11 @@ protected:
     static QString Respuesta(const oxalde::ResultadoEscritura& r) {
         return prueba::Respuesta({{"estado", int(r.estado)}, {"detalle", r.detalle}});
     }
-    static oxalde::ResultadoEscritura Resultado(const QString& respuesta) {
+    // A write that failed, with the reason the user reads.
+    static void Fallido(const QString& respuesta, const std::string& detalle) {
         const QVariantMap campos = prueba::Campos(respuesta);
-        return {oxalde::ResultadoEscritura::Estado(campos["estado"].toInt()), campos["detalle"].toString()};
+        EXPECT_EQ(campos["estado"].toInt(), int(oxalde::ResultadoEscritura::Fallido)) << respuesta.toStdString();
+        EXPECT_EQ(campos["detalle"].toString().toStdString(), detalle);
     }
 
     prueba::CarpetaTemporal dir;
@@ -345,9 +347,7 @@ TEST_F(Escritura, SinPermisoSeDiceEnElIdiomaDelUsuario) {
                 oxalde::DesplIdioma = idioma;
                 return Respuesta(oxalde::EscribirFicheroContri(destino, e));
             });
-            const auto r = Resultado(visto);
-            EXPECT_EQ(r.estado, oxalde::ResultadoEscritura::Fallido) << visto.toStdString();
-            EXPECT_EQ(r.detalle.toStdString(), idioma ? "baimena ukatu da" : "permiso denegado");
+            Fallido(visto, idioma ? "baimena ukatu da" : "permiso denegado");
         }
     }
     QFile::setPermissions(cerrada, permisos);
@@ -390,9 +390,7 @@ TEST_F(Escritura, OtrosFallosEnElIdiomaDelUsuario) {
                 return intento();
             });
             if (visto.startsWith('!')) GTEST_SKIP() << visto.toStdString();
-            const auto r = Resultado(visto);
-            EXPECT_EQ(r.estado, oxalde::ResultadoEscritura::Fallido) << visto.toStdString();
-            EXPECT_EQ(r.detalle.toStdString(), idioma ? c.eu : c.es);
+            Fallido(visto, idioma ? c.eu : c.es);
         }
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Contri.txt"});
@@ -417,16 +415,13 @@ TEST_F(Escritura, DiscoLlenoYSustitucionNegadaEnElIdiomaDelUsuario) {
     for (int idioma : {0, oxalde::kDesplEuskera}) {
         SCOPED_TRACE(idioma);
         oxalde::DesplIdioma = idioma;
-        const auto r = oxalde::EscribirFicheroContri(llena, e);
-        EXPECT_EQ(r.estado, oxalde::ResultadoEscritura::Fallido);
-        EXPECT_EQ(r.detalle.toStdString(), idioma ? "diskoa beteta dago" : "el disco está lleno");
+        Fallido(Respuesta(oxalde::EscribirFicheroContri(llena, e)),
+                idioma ? "diskoa beteta dago" : "el disco está lleno");
         const QString visto = prueba::SinSaltarPermisos([&] {
             oxalde::DesplIdioma = idioma;
             return Respuesta(oxalde::EscribirFicheroContri(ajeno, e));
         });
-        const auto ajena = Resultado(visto);
-        EXPECT_EQ(ajena.estado, oxalde::ResultadoEscritura::Fallido) << visto.toStdString();
-        EXPECT_EQ(ajena.detalle.toStdString(), idioma ? "baimena ukatu da" : "permiso denegado");
+        Fallido(visto, idioma ? "baimena ukatu da" : "permiso denegado");
     }
     EXPECT_EQ(prueba::Leer(llena), "OLD CONTENT");
     EXPECT_EQ(prueba::Leer(ajeno), "OLD CONTENT");
