@@ -255,24 +255,21 @@ TEST_F(Importacion, GuardadoRechazadoYFalloDeLineaSeExplican) {
     const std::string antes = Registro();
     QFile::setPermissions(mod, QFileDevice::ReadOwner);
     oxalde::DesplIdioma = oxalde::kDesplEuskera;
-    // The child's answer, one field a line: lines read, lines wrong, what was said, the error file.
-    const QStringList visto = prueba::SinSaltarPermisos([&] {
-                                  const auto hecho = oxalde::ImportarFichero(dos, true, pregunta);
-                                  QStringList campos;
-                                  campos << QString::number(hecho.contadores.total);
-                                  campos << QString::number(hecho.contadores.incorrectos);
-                                  campos << (hecho.sinEscritura ? oxalde::DescripcionFallo(*hecho.sinEscritura) : "-");
-                                  campos << QString::fromLatin1(Leer(hecho.ficheroErrores));
-                                  return campos.join('\n');
-                              }).split('\n');
+    const QVariantMap visto = prueba::Campos(prueba::SinSaltarPermisos([&] {
+        const auto hecho = oxalde::ImportarFichero(dos, true, pregunta);
+        return prueba::Respuesta({{"leidas", hecho.contadores.total},
+                                  {"incorrectas", hecho.contadores.incorrectos},
+                                  {"dicho", hecho.sinEscritura ? oxalde::DescripcionFallo(*hecho.sinEscritura) : "-"},
+                                  {"errores", QString::fromLatin1(Leer(hecho.ficheroErrores))}});
+    }));
     QFile::setPermissions(mod, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     oxalde::DesplIdioma = 0;
-    ASSERT_EQ(visto.size(), 4) << visto.join('\n').toStdString();
-    const struct { QString leidas, incorrectas, dicho, errores; } sinEscritura{visto[0], visto[1], visto[2], visto[3]};
-    EXPECT_EQ(sinEscritura.leidas, "0");
-    EXPECT_EQ(sinEscritura.incorrectas, "0");
-    EXPECT_EQ(sinEscritura.dicho, oxalde::LoadResString(oxalde::kIdMsgSinEscritura + oxalde::kDesplEuskera).arg(mod));
-    EXPECT_EQ(sinEscritura.errores, "");
+    ASSERT_EQ(visto.size(), 4);
+    EXPECT_EQ(visto["leidas"].toInt(), 0);
+    EXPECT_EQ(visto["incorrectas"].toInt(), 0);
+    EXPECT_EQ(visto["dicho"].toString(),
+              oxalde::LoadResString(oxalde::kIdMsgSinEscritura + oxalde::kDesplEuskera).arg(mod));
+    EXPECT_EQ(visto["errores"].toString(), "");
     EXPECT_EQ(Registro(), antes);
 
     // A failing library call: the line is wrong with the error's number and text.
