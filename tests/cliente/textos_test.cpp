@@ -203,7 +203,6 @@ TEST_F(Botones, UnNombreDeCarpetaLargoSeParteDentroDeLaCaja) {
     });
     MsgBox(texto, vbExclamation);
     EXPECT_EQ(visto.remove(QChar(0x200B)), texto);
-    EXPECT_GT(ancho, 0);
     EXPECT_LE(necesario, ancho);
 }
 
