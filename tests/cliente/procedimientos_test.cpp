@@ -55,28 +55,23 @@ TEST(Valores, ComaVaciosYRutas) {
 
 TEST(Idiomas, TrimestresYMascaras) {
     cFecha& fechas = cFecha::Instancia();
-    const QString antes = fechas.fecidioma();
-    const std::shared_ptr<void> restaurar(nullptr, [antes](void*) { cFecha::Instancia().fecidioma(antes); });
-    struct Fila {
-        int desplazamiento;
-        const char* trimestre;
-        const char* letra;
-        const char* tecleado;
-    };
-    for (const Fila& f : {Fila{0, "2ºTRIMESTRE", "C", "30092012"}, {kDesplEuskera, "2.HIRUHILEKOA", "E", "20120930"}}) {
-        DesplIdioma = f.desplazamiento;
-        EXPECT_EQ(NombreTrimestre("2T"), f.trimestre);
+    const std::shared_ptr<void> restaurar(
+        nullptr, [antes = fechas.fecidioma()](void*) { cFecha::Instancia().fecidioma(antes); });
+    for (auto [desplazamiento, trimestre, letra, tecleado] :
+         {std::tuple{0, "2ºTRIMESTRE", "C", "30092012"}, {kDesplEuskera, "2.HIRUHILEKOA", "E", "20120930"}}) {
+        DesplIdioma = desplazamiento;
+        EXPECT_EQ(NombreTrimestre("2T"), trimestre);
         EXPECT_EQ(NombreTrimestre("2t"), "");
         // A date box takes its layout from the dates alone, whatever the texts' offset says: untouched
         // it reads as the empty date, and what is typed reads and shows back as the same date.
-        DesplIdioma = kDesplEuskera - f.desplazamiento;
-        fechas.fecidioma(f.letra);
+        DesplIdioma = kDesplEuskera - desplazamiento;
+        fechas.fecidioma(letra);
         QLineEdit caja;
         FormatearMascaraFecha(&caja);
-        EXPECT_EQ(caja.displayText(), fechas.FecVacia()) << f.letra;
-        caja.setText(f.tecleado);
-        EXPECT_EQ(fechas.StringToLong(caja.displayText()), 20120930) << f.letra;
-        EXPECT_EQ(fechas.LongToString(20120930), caja.displayText()) << f.letra;
+        EXPECT_EQ(caja.displayText(), fechas.FecVacia()) << letra;
+        caja.setText(tecleado);
+        EXPECT_EQ(fechas.StringToLong(caja.displayText()), 20120930) << letra;
+        EXPECT_EQ(fechas.LongToString(20120930), caja.displayText()) << letra;
     }
     DesplIdioma = 0;
     for (auto [anio, trimestre, fin] : {std::tuple{2012, "1T", 20120331}, {2010, "2T", 20100630},
