@@ -33,13 +33,7 @@ void RefrescarMenuPrincipal() {
 bool DarPaso(QWidget* ventana, const std::function<void(VentanaPrincipal&)>& abrir) {
     VentanaPrincipal* principal = VentanaPrincipal::Actual();
     if (!principal) return true;
-    try {
-        principal->IntentarPaso([&] { abrir(*principal); });
-        return true;
-    } catch (...) {
-        MostrarError(ErrorDe(std::current_exception()), ventana);
-        return false;
-    }
+    return ConAviso(ventana, [&] { principal->IntentarPaso([&] { abrir(*principal); }); });
 }
 
 }  // namespace oxalde
